@@ -37,7 +37,7 @@ VAR guessed_small = false
 VAR chief_answers = false
 VAR ghost_name = ""
 
-// Who has been heard through the telescope, and who of them has not been mentioned at the desk yet.
+// Who has been heard through the telescope, and who was heard last.
 VAR heard_stage = false
 VAR heard_geese = false
 VAR heard_tide = false
