@@ -1,0 +1,26 @@
+#include "engine/core/application.h"
+
+#include <cctype>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+void Application::OpenUrl(const std::string& url) const {
+    if (url.starts_with("https://")) {
+        _environment.openUrl(url);
+    } else {
+        LogWarning("not opening \"{}\": only https links are followed", url);
+    }
+}
+
+void Application::OpenPage(const std::filesystem::path& file) const {
+    std::string url = "file://";
+    for (const unsigned char byte : std::filesystem::absolute(file).generic_string()) {
+        const bool plain = std::isalnum(byte) || std::string_view("/-._").find(byte) != std::string_view::npos;
+        url += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    _environment.openUrl(url);
+}
+
+}  // namespace engine

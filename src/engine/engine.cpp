@@ -1,0 +1,68 @@
+#include "engine/engine.h"
+
+#include "engine/assets/asset.h"
+#include "engine/assets/content.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/animation.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+/// In order of dependence: each may use those above it, and is destroyed before them.
+struct Engine::Services {
+    explicit Services(EngineSettings& settings)
+        : application(std::move(settings.environment)),
+          screen(settings.screenSize),
+          random(settings.seed),
+          content(std::move(settings.contentFolders)) {}
+
+    Application application;
+    Screen screen;
+    Clock clock;
+    Random random;
+    Content content;
+    Assets assets;
+    Registry registry;
+    Tweens tweens;
+    World world;
+    Scenes scenes;
+};
+
+Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(settings)) {
+    Registry& registry = _services->registry;
+    registry.Add<Animation>();
+}
+
+Engine::~Engine() {
+    _services->world.DestroyAll();
+}
+
+void Engine::Frame(float realSeconds) {
+    Services& the = *_services;
+    the.clock.BeginFrame(realSeconds);
+    the.world.RunStarts();
+
+    while (the.clock.TakeFixedStep()) {
+        the.world.RunFixedUpdate();
+    }
+
+    the.world.RunUpdate();
+    the.world.RunRoutines();
+    the.tweens.Advance();
+    the.world.RunLateUpdate();
+
+    the.world.RunEndOfFrameRoutines();
+    the.world.FreeDestroyed();
+    the.scenes.Advance();
+}
+
+void Engine::Shutdown() {
+    _services->application.OnQuit.Raise();
+}
+
+}  // namespace engine

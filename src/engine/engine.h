@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct EngineSettings {
+    Environment environment;
+    std::vector<std::filesystem::path> contentFolders;
+    Size screenSize{720, 1560};
+    std::uint64_t seed = 0;
+};
+
+/// Owns every service, and runs them through a frame. One engine exists at a time; with the same settings, frame
+/// lengths and input it plays the same game.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings);
+
+    /// Destroys all objects. Without a `Shutdown` before it, this is how a crash leaves the saved data.
+    ~Engine();
+
+    /// Runs a frame that took this long.
+    void Frame(float realSeconds);
+
+    /// Tells the game that it is about to end in good order.
+    void Shutdown();
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> _services;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/components.h"
+
+namespace Quorvel {
+
+void RegisterUIComponents(Registry&) {}
+
+}  // namespace Quorvel
