@@ -5,6 +5,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/input/move_input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -28,6 +30,7 @@ struct Engine::Services {
     Content content;
     Assets assets;
     Registry registry;
+    Input input;
     Tweens tweens;
     World world;
     Scenes scenes;
@@ -36,6 +39,7 @@ struct Engine::Services {
 Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(settings)) {
     Registry& registry = _services->registry;
     registry.Add<Animation>();
+    registry.Add<MoveInput>();
 }
 
 Engine::~Engine() {
