@@ -164,7 +164,7 @@ private:
         _info.fields.push_back({name, kind, [member](void* self, const Node& node, const ReadContext& context) {
                                     Read(node, static_cast<T*>(self)->*member, context);
                                 }});
-        if constexpr (std::is_trivially_copyable_v<Value> || std::is_same_v<Value, std::string>) {
+        if constexpr (std::is_trivially_destructible_v<Value> || std::is_same_v<Value, std::string>) {
             AddOperation<Value>(name, [member](T& self, const Value& value) { self.*member = value; });
         }
         return *this;
