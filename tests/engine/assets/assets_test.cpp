@@ -1,0 +1,53 @@
+#include "engine/assets/asset.h"
+#include "engine/assets/content.h"
+#include "engine/assets/localized_string.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using AssetFiles = EngineTest;
+
+struct Letter {
+    static void Describe(Schema<Letter>& schema) {
+        schema.Required("title", &Letter::title).Field("reply", &Letter::reply);
+    }
+
+    LocalizedString title;
+    Asset<Letter> reply;
+};
+
+TEST_F(AssetFiles, DataLoadsByKeyOnceWithItsStringsAndReferences) {
+    AddContent("strings/Mail.yaml", "Title/First: 第{0}封\nTitle/Named: 致{who}");
+    AddContent("data/Old Mail/First.yaml", "Letter: {title: Mail/Title/First, reply: Old Mail/Second}");
+    AddContent("data/Old Mail/Second.yaml", "Letter: {title: Mail/Title/Named}");
+    AddContent("data/Untitled.yaml", "Letter: {title: Mail/Missing}");
+
+    const Asset<Letter> first = Assets::Get().Load<Letter>("Old Mail/First.asset");
+    EXPECT_EQ(first->title.Resolve(1), "第1封");
+    EXPECT_EQ(first->reply, Assets::Get().Load<Letter>("Old Mail/Second"));
+    EXPECT_EQ(first->reply.Name(), "Second");
+    EXPECT_EQ(first->reply->title.ResolveNamed({{"who", "{你}"}}), "致{你}");
+    EXPECT_THROW(first->reply->reply->title.Resolve(), Error);
+    EXPECT_THROW(Assets::Get().Load<Letter>("Untitled"), ContentError);
+}
+
+TEST_F(AssetFiles, APathNeverLeadsOutOfTheContentFolder) {
+    const std::string outside = std::filesystem::absolute("CMakeLists.txt");
+    for (const std::string& path : {std::string("../CMakeLists.txt"), std::string("data/../../CMakeLists.txt"), outside,
+                                    std::string("data/Palette.yaml\0.svg", 22)}) {
+        EXPECT_THROW(Content::Get().ReadText(path), Error) << path;
+    }
+}
+
+TEST_F(AssetFiles, OnlyHttpsLinksAndShippedPagesOpen) {
+    for (const char* url : {"http://a.example", "httpsx://a.example", "file:///etc/passwd", "https://a.example"}) {
+        Application::Get().OpenUrl(url);
+    }
+    Application::Get().OpenPage("/my games/help#1.html");
+    EXPECT_THAT(openedUrls, ElementsAre("https://a.example", "file:///my%20games/help%231.html"));
+}
+
+}  // namespace
+}  // namespace engine
