@@ -40,6 +40,7 @@ enum class Lookahead { Unsafe, Safe };
 class Story {
 public:
     static constexpr std::int32_t kDefaultSeed = 42;
+    static constexpr std::uint64_t kDefaultStepLimit = 100'000'000;
 
     /// The same seed and choices give the same shuffles and random numbers.
     explicit Story(std::shared_ptr<const Program> program, std::int32_t seed = kDefaultSeed);
@@ -75,6 +76,8 @@ public:
     void Bind(std::string_view name, Function function, Lookahead lookahead = Lookahead::Unsafe);
     /// Hears of slips that the story survives, such as reading a temporary variable before it is set.
     void OnWarning(std::function<void(const std::string& message)> listener);
+    /// A line that takes more steps than this is taken for an endless loop, and fails.
+    void SetStepLimit(std::uint64_t steps);
 
     /// All flows, variables and counts as JSON. It goes by names, so it still loads after the story has grown.
     std::string SaveState() const;
