@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
 #include "engine/tween/animation.h"
 #include "engine/tween/tween.h"
 
@@ -21,13 +22,15 @@ struct Engine::Services {
         : application(std::move(settings.environment)),
           screen(settings.screenSize),
           random(settings.seed),
-          content(std::move(settings.contentFolders)) {}
+          content(std::move(settings.contentFolders)),
+          fonts(settings.fontFamily) {}
 
     Application application;
     Screen screen;
     Clock clock;
     Random random;
     Content content;
+    Fonts fonts;
     Assets assets;
     Registry registry;
     Input input;

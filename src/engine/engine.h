@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -13,6 +14,7 @@ namespace engine {
 struct EngineSettings {
     Environment environment;
     std::vector<std::filesystem::path> contentFolders;
+    std::string fontFamily = "Noto Sans CJK SC";
     Size screenSize{720, 1560};
     std::uint64_t seed = 0;
 };

@@ -75,7 +75,15 @@ char32_t PopCharacter(std::string_view& text) {
         character = character << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
-    return character;
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    return isSurrogate || character > 0x10FFFF ? kReplacement : character;
+}
+
+void AppendCharacter(std::string& text, char32_t character) {
+    const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    const int lead = following == 0 ? 0 : 0xFF80 >> following;
+    text += static_cast<char>(lead | character >> 6 * following);
+    for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
 }
 
 int CountCharacters(std::string_view text) {

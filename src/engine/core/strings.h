@@ -31,6 +31,7 @@ std::optional<float> ParseFloat(std::string_view text);
 
 /// Takes the first character off a non-empty UTF-8 text. A malformed byte gives U+FFFD.
 char32_t PopCharacter(std::string_view& text);
+void AppendCharacter(std::string& text, char32_t character);
 int CountCharacters(std::string_view text);
 
 }  // namespace engine

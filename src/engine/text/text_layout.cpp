@@ -1,0 +1,184 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+
+#include <linebreak.h>
+
+#include "engine/core/strings.h"
+
+namespace engine {
+namespace {
+
+// In ems.
+constexpr float kSpriteAdvance = 1.35f;           // The sprite, and a gap before the words that it marks.
+constexpr float kOverrunTabGap = 0.25f;           // What is left of a tab stop that the pen has already passed.
+constexpr float kMiddle = Fonts::kAscent - 0.5f;  // From the baseline up to the middle of a row.
+
+/// A text that is given exactly its preferred width must not wrap over a rounding error.
+constexpr float kFitTolerance = 0.01f;
+
+bool IsSpace(char32_t code) {
+    return code == U' ' || code == U'\t' || code == U'\u00A0' || code == U'\u3000';
+}
+
+/// Control characters, joiners, direction marks and variation selectors.
+bool TakesNoRoom(char32_t code) {
+    return (code < U' ' && code != U'\t') || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F) ||
+           code == 0xFEFF;
+}
+
+/// The share of the spare room that goes before the text.
+template <class Align>
+float LeadingShare(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+void TextLayout::Update(std::string_view text, const TextStyle& style, float width) {
+    const bool sameCells = text == _text && style == _style;
+    if (sameCells && width == _width) return;
+
+    _width = width;
+    if (!sameCells) {
+        _text = text;
+        _style = style;
+        ReadCells();
+        FindBreaks();
+    }
+    Arrange();
+}
+
+void TextLayout::ReadCells() {
+    _cells.clear();
+    RichTextReader reader(_text, _style);
+    while (const std::optional<RichCharacter> character = reader.Next()) _cells.push_back(Measure(*character));
+}
+
+TextLayout::Cell TextLayout::Measure(const RichCharacter& character) const {
+    Cell cell{character};
+    if (TakesNoRoom(cell.code)) return cell;
+
+    float advance = kSpriteAdvance;
+    if (!cell.sprite) {
+        Fonts& fonts = Fonts::Get();
+        const Glyph glyph = fonts.Find(cell.code == U'\t' ? U' ' : cell.code, cell.bold);
+        advance = fonts.Advance(glyph);
+        if (!IsSpace(cell.code)) cell.glyph = glyph;
+    }
+    cell.width = cell.cellWidth.value_or(advance * cell.size);
+    cell.inset = (cell.width - advance * cell.size) / 2;
+    return cell;
+}
+
+void TextLayout::FindBreaks() {
+    [[maybe_unused]] static const bool prepared = (init_linebreak(), true);
+
+    // A code that is no character at all could be taken for the end of the text.
+    _codes.clear();
+    for (const Cell& cell : _cells) {
+        _codes.push_back(cell.glyph && cell.glyph->IsMissing() ? RichCharacter::kSpriteCode : cell.code);
+    }
+    _breaks.resize(_codes.size());
+    set_linebreaks_utf32(_codes.data(), _codes.size(), "zh", _breaks.data());
+}
+
+void TextLayout::Arrange() {
+    // Offsets in percent count for nothing here, or a box that fits itself to its text would never come to rest.
+    _preferredWidth = 0;
+    for (Row row; row.end < _cells.size();) {
+        row = FillRow(row.end, 0, false);
+        _preferredWidth = std::max(_preferredWidth, row.width);
+    }
+
+    _height = 0;
+    std::optional<float> fixedBaseline;
+    for (std::size_t begin = 0; begin < _cells.size();) {
+        const Row row = FillRow(begin, _width, _style.wrap);
+        const std::span<Cell> cells = std::span(_cells).subspan(begin, row.end - begin);
+
+        // The line feed after a row of small print, being outside its tags, must not make the row tall.
+        const std::span<Cell> sized = cells.first(cells.size() - (cells.size() > 1 && cells.back().code == U'\n'));
+        const float size = std::ranges::max_element(sized, {}, &Cell::size)->size;
+        const float halfHeight = size * _style.lineSpacing / 2;
+        const float baseline = fixedBaseline.value_or(_height + halfHeight + kMiddle * size);
+        const float shift = (_width - row.width) * LeadingShare(sized.back().align);
+        for (Cell& cell : cells) cell.pen = {cell.pen.x + shift, -baseline};
+
+        _height = std::max(_height, baseline - kMiddle * size + halfHeight);
+        fixedBaseline = cells.back().lineHeight;
+        if (fixedBaseline) *fixedBaseline += baseline;
+        begin = row.end;
+    }
+}
+
+TextLayout::Row TextLayout::FillRow(std::size_t begin, float width, bool wrap) {
+    Row row{begin};
+    std::optional<Row> lastBreak;
+    float pen = _cells[begin].indent.At(width);
+
+    while (row.end < _cells.size()) {
+        Cell& cell = _cells[row.end];
+        if (cell.tabStop) {
+            const float stop = cell.tabStop->At(width);
+            pen = pen > stop ? pen + kOverrunTabGap * cell.size : stop;
+        }
+        cell.pen.x = pen;
+
+        // Spaces may hang over the edge. A word that is longer than the row is cut where it has to be.
+        if (!cell.IsBlank()) {
+            if (wrap && row.end > begin && pen + cell.width > width + kFitTolerance) return lastBreak.value_or(row);
+            row.width = pen + cell.width;
+        }
+        if (cell.width > 0) pen += cell.width + _style.letterSpacing * cell.size;
+
+        const bool mayBreak = _breaks[row.end++] == LINEBREAK_ALLOWBREAK;
+        if (cell.code == U'\n') break;
+        if (mayBreak) lastBreak = row;
+    }
+    return row;
+}
+
+std::string TextLayout::PlainText(int visible) const {
+    std::string plain;
+    for (const Cell& cell : VisibleCells(visible)) {
+        if (!cell.sprite) AppendCharacter(plain, cell.code);
+    }
+    return plain;
+}
+
+Bounds TextLayout::VisibleBounds(const Bounds& box, int visible) const {
+    const Vec2 topLeft = TopLeft(box);
+    std::optional<Bounds> all;
+    for (const Cell& cell : VisibleCells(visible)) {
+        if (cell.IsBlank()) continue;
+        const Bounds one = BoundsOf(cell, topLeft);
+        all = all ? Bounds{glm::min(all->min, one.min), glm::max(all->max, one.max)} : one;
+    }
+    return all.value_or(Bounds{topLeft, topLeft});
+}
+
+std::string_view TextLayout::LinkAt(Vec2 point, const Bounds& box, int visible) const {
+    const Vec2 topLeft = TopLeft(box);
+    for (const Cell& cell : VisibleCells(visible)) {
+        Bounds reach = BoundsOf(cell, topLeft);
+        reach.max.x += _style.letterSpacing * cell.size;
+        if (!cell.link.empty() && reach.Contains(point)) return cell.link;
+    }
+    return {};
+}
+
+std::span<const TextLayout::Cell> TextLayout::VisibleCells(int visible) const {
+    return std::span(_cells).first(std::clamp(visible, 0, CharacterCount()));
+}
+
+Vec2 TextLayout::TopLeft(const Bounds& box) const {
+    return {box.min.x, box.max.y - (box.Extent().y - _height) * LeadingShare(_style.verticalAlign)};
+}
+
+Bounds TextLayout::BoundsOf(const Cell& cell, Vec2 topLeft) const {
+    const Vec2 middle = topLeft + cell.pen + Vec2(cell.width / 2, kMiddle * cell.size);
+    return Bounds::Around(middle, {cell.width, cell.size * _style.lineSpacing});
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/text/fonts.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_style.h"
+
+namespace engine {
+
+/// A rich text (see rich_text.h), broken into rows at a width. It is in the units of its owner, and the same whatever
+/// the window's size.
+///
+/// Colour, the visible limit and the height of the box cost no new layout, so they are given where they are used.
+/// A `box` is the rectangle in which the text is aligned, as wide as the layout; the text may overflow it.
+/// `visible` is how many rendered characters are shown, from the first.
+class TextLayout {
+public:
+    static constexpr int kAllVisible = std::numeric_limits<int>::max();
+
+    TextLayout() = default;
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    /// Call this before each use. It does nothing unless an argument has changed, and allocates only to grow.
+    void Update(std::string_view text, const TextStyle& style, float width);
+
+    /// The width at which no row has to wrap.
+    float PreferredWidth() const { return _preferredWidth; }
+
+    /// The height at the present width. A line feed at the very end starts no row.
+    float PreferredHeight() const { return _height; }
+
+    /// The rendered characters: letters, spaces, line feeds and sprites, but no tags.
+    int CharacterCount() const { return static_cast<int>(_cells.size()); }
+
+    /// How many characters of the source, tags included, come before this rendered character.
+    int SourcePosition(int character) const { return _cells.at(character).sourcePosition; }
+
+    /// What a player can read, without tags and sprites.
+    std::string PlainText(int visible = kAllVisible) const;
+
+    /// Around the rows of visible characters; empty when there are none.
+    Bounds VisibleBounds(const Bounds& box, int visible = kAllVisible) const;
+
+    /// The id of the link at a point; empty when there is none. Good until the next `Update`.
+    std::string_view LinkAt(Vec2 point, const Bounds& box, int visible = kAllVisible) const;
+
+private:
+    /// A character and its place, measured from the top left of the text.
+    struct Cell : RichCharacter {
+        std::optional<Glyph> glyph;  ///< Empty for a sprite, and for what leaves no mark.
+        float width = 0;
+        float inset = 0;  ///< From the left of the cell to its glyph or sprite.
+        Vec2 pen;         ///< The left end of its baseline.
+
+        bool IsBlank() const { return !glyph && !sprite; }
+    };
+
+    /// The cells that fit into one row, and how far their marks reach.
+    struct Row {
+        std::size_t end = 0;
+        float width = 0;
+    };
+
+    void ReadCells();
+    Cell Measure(const RichCharacter& character) const;
+    void FindBreaks();
+    void Arrange();
+    Row FillRow(std::size_t begin, float width, bool wrap);
+
+    std::span<const Cell> VisibleCells(int visible) const;
+    Vec2 TopLeft(const Bounds& box) const;
+    Bounds BoundsOf(const Cell& cell, Vec2 topLeft) const;
+
+    std::string _text;  ///< The links of the cells point into this.
+    TextStyle _style;
+    float _width = 0;
+
+    std::vector<Cell> _cells;
+    std::vector<unsigned> _codes;
+    std::vector<char> _breaks;  ///< For each cell, whether a row may end after it.
+    float _preferredWidth = 0;
+    float _height = 0;
+};
+
+}  // namespace engine
