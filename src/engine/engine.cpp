@@ -2,6 +2,9 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/content.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/playlist.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -23,7 +26,8 @@ struct Engine::Services {
           screen(settings.screenSize),
           random(settings.seed),
           content(std::move(settings.contentFolders)),
-          fonts(settings.fontFamily) {}
+          fonts(settings.fontFamily),
+          audio(settings.audio) {}
 
     Application application;
     Screen screen;
@@ -32,6 +36,8 @@ struct Engine::Services {
     Content content;
     Fonts fonts;
     Assets assets;
+    Mixer mixer;
+    Audio audio;
     Registry registry;
     Input input;
     Tweens tweens;
@@ -42,6 +48,7 @@ struct Engine::Services {
 Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(settings)) {
     Registry& registry = _services->registry;
     registry.Add<Animation>();
+    registry.Add<AudioSource, Playlist, SoundGroupCreator>();
     registry.Add<MoveInput>();
 }
 
@@ -64,6 +71,7 @@ void Engine::Frame(float realSeconds) {
     the.world.RunLateUpdate();
 
     the.world.RunEndOfFrameRoutines();
+    the.audio.Advance(the.clock.RealDelta());
     the.world.FreeDestroyed();
     the.scenes.Advance();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
 #include "engine/core/math.h"
 
@@ -17,6 +18,7 @@ struct EngineSettings {
     std::string fontFamily = "Noto Sans CJK SC";
     Size screenSize{720, 1560};
     std::uint64_t seed = 0;
+    AudioOutput audio = AudioOutput::Silent;
 };
 
 /// Owns every service, and runs them through a frame. One engine exists at a time; with the same settings, frame
