@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "engine/core/bytes.h"
+
+namespace engine {
+
+/// A sealed file whose loss would hurt. Its previous contents are kept beside it as NAME.previous, and a version that
+/// turns out to be unusable is set aside as NAME.damaged-N, where nothing overwrites or deletes it.
+class BackedUpFile {
+public:
+    enum class Outcome {
+        Absent,    ///< Nothing has been written yet.
+        Loaded,    ///< The latest contents were taken.
+        Restored,  ///< The latest contents are gone, and the previous ones were taken.
+        Lost,      ///< Nothing that was there could be used.
+    };
+
+    BackedUpFile() = default;
+    explicit BackedUpFile(const std::filesystem::path& path);
+
+    bool Exists() const;
+
+    /// Offers the latest contents to `take`, and then the previous ones. `take` refuses them by throwing.
+    Outcome Load(const std::function<void(const Bytes&)>& take);
+
+    /// Throws on a failure, which leaves the latest contents as they were.
+    void Write(const Bytes& contents);
+
+    /// Removes the latest and the previous contents. Throws on a failure.
+    void Delete();
+
+private:
+    bool Offer(const std::filesystem::path& version, const std::function<void(const Bytes&)>& take);
+    void SetRefusedAside();
+
+    std::filesystem::path _latest;
+    std::filesystem::path _previous;
+
+    /// Unusable versions that are still in their place. Nothing is written until they are out of the way.
+    std::set<std::filesystem::path> _refused;
+};
+
+}  // namespace engine
