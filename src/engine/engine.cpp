@@ -10,6 +10,8 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/move_input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -27,6 +29,7 @@ struct Engine::Services {
           random(settings.seed),
           content(std::move(settings.contentFolders)),
           fonts(settings.fontFamily),
+          graphics(settings.graphics),
           audio(settings.audio) {}
 
     Application application;
@@ -36,6 +39,7 @@ struct Engine::Services {
     Content content;
     Fonts fonts;
     Assets assets;
+    Graphics graphics;
     Mixer mixer;
     Audio audio;
     Registry registry;
@@ -50,13 +54,14 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<Animation>();
     registry.Add<AudioSource, Playlist, SoundGroupCreator>();
     registry.Add<MoveInput>();
+    registry.Add<Camera, TileMap>();
 }
 
 Engine::~Engine() {
     _services->world.DestroyAll();
 }
 
-void Engine::Frame(float realSeconds) {
+void Engine::Frame(float realSeconds, bool draw) {
     Services& the = *_services;
     the.clock.BeginFrame(realSeconds);
     the.world.RunStarts();
@@ -69,11 +74,16 @@ void Engine::Frame(float realSeconds) {
     the.world.RunRoutines();
     the.tweens.Advance();
     the.world.RunLateUpdate();
+    if (draw) Draw();
 
     the.world.RunEndOfFrameRoutines();
     the.audio.Advance(the.clock.RealDelta());
     the.world.FreeDestroyed();
     the.scenes.Advance();
+}
+
+void Engine::Draw() {
+    _services->graphics.Draw();
 }
 
 void Engine::Shutdown() {

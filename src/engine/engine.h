@@ -18,6 +18,7 @@ struct EngineSettings {
     std::string fontFamily = "Noto Sans CJK SC";
     Size screenSize{720, 1560};
     std::uint64_t seed = 0;
+    bool graphics = false;  ///< Whether a GL context is current for as long as the engine exists.
     AudioOutput audio = AudioOutput::Silent;
 };
 
@@ -30,8 +31,11 @@ public:
     /// Destroys all objects. Without a `Shutdown` before it, this is how a crash leaves the saved data.
     ~Engine();
 
-    /// Runs a frame that took this long.
-    void Frame(float realSeconds);
+    /// Runs a frame that took this long. Whether it is drawn makes no difference to the game.
+    void Frame(float realSeconds, bool draw = false);
+
+    /// Draws the present state, without any time passing.
+    void Draw();
 
     /// Tells the game that it is about to end in good order.
     void Shutdown();

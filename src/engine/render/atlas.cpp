@@ -1,0 +1,71 @@
+#include "engine/render/atlas.h"
+
+namespace engine {
+
+namespace {
+
+/// Shelves come in steps of this height, so that pictures of nearly one size share them.
+constexpr int kShelfStep = 8;
+
+}  // namespace
+
+TextureRegion Atlas::AddCoverage(Size size, const std::uint8_t* coverage, int pitch) {
+    Bitmap padded(size + 2 * kMargin);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) padded.At(x + kMargin, y + kMargin).fill(coverage[y * pitch + x]);
+    }
+    return AddWithMargin(std::move(padded));
+}
+
+TextureRegion Atlas::Add(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.size + 2 * kMargin);
+    for (int y = 0; y < padded.size.y; ++y) {
+        for (int x = 0; x < padded.size.x; ++x) {
+            const Size nearest = glm::clamp(Size(x, y) - kMargin, Size(0), bitmap.size - 1);
+            padded.At(x, y) = bitmap.At(nearest.x, nearest.y);
+        }
+    }
+    return AddWithMargin(std::move(padded));
+}
+
+TextureRegion Atlas::AddWithMargin(Bitmap bitmap) {
+    Shelf* shelf = FindShelf(bitmap.size);
+    if (!shelf) {
+        _overflowed = true;
+        return _clear;
+    }
+
+    const Size corner(shelf->used, shelf->top);
+    const Vec2 first = Vec2(corner + kMargin) / Vec2(kSide);
+    const Vec2 last = Vec2(corner + bitmap.size - kMargin) / Vec2(kSide);
+    shelf->used += bitmap.size.x;
+    _texture.Write(corner, std::move(bitmap));
+    return {&_texture, {first.x, last.y}, {last.x, first.y}};
+}
+
+void Atlas::Clear() {
+    _shelves.clear();
+    _overflowed = false;
+    ++_generation;
+
+    const Bounds middle{Vec2(0.5f), Vec2(0.5f)};
+    _solid = Add(Bitmap({1, 1}, Premultiplied(kWhite))).Part(middle);
+    _solid.opaque = true;
+    _clear = Add(Bitmap({1, 1})).Part(middle);
+}
+
+Atlas::Shelf* Atlas::FindShelf(Size size) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool fits = shelf.height >= size.y && shelf.used + size.x <= kSide;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    const bool snug = best && best->height <= height + height / 3;
+    if (snug || top + height > kSide || size.x > kSide) return best;
+    return &_shelves.emplace_back(Shelf{top, height});
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ref_list.h"
+#include "engine/core/service.h"
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_cache.h"
+
+namespace engine {
+
+/// What is drawn flat over the cameras' pictures: the canvases.
+class Overlay {
+public:
+    /// Called for each camera, as the first thing on the sorting layer "UI", and at last with no camera, for the
+    /// screen. The list's positions are pixels from the bottom left of the camera's `PixelRect`, or of the screen.
+    virtual void DrawOverlay(DrawList& list, const Camera* camera) = 0;
+
+protected:
+    ~Overlay() = default;
+};
+
+/// Draws frames: each camera's picture, and then the overlay.
+class Graphics : public Service<Graphics> {
+public:
+    /// Without a current GL context nothing is ever drawn, and everything else works.
+    explicit Graphics(bool hasContext);
+    ~Graphics();
+
+    /// Puts the screen into `viewport`, in pixels from the window's bottom left, with black around it. Until this is
+    /// called, the window is taken to be just the screen.
+    void SetWindow(Size window, const Bounds& viewport);
+
+    void Draw();
+
+    /// Of the last frame drawn.
+    int DrawCalls() const;
+
+    /// Waits until the device has drawn all that it was given.
+    void Finish();
+
+    /// The last frame drawn, at the size of the screen. Throws without a context.
+    Bitmap ReadPixels();
+
+    /// Times one blended, textured quad over the whole screen: the unit in which the cost of a frame is judged.
+    /// It spoils the last frame drawn. Throws without a context.
+    double MeasureLayerMilliseconds();
+
+    Overlay* overlay = nullptr;
+
+    // The running components, which sign themselves in and out.
+    RefList<Camera> cameras;
+    RefList<Renderer> renderers;
+
+private:
+    Atlas _atlas;
+    SpriteCache _sprites;
+    DrawList _list;
+    bool _hasContext;
+};
+
+}  // namespace engine
