@@ -61,7 +61,7 @@ TextureRegion DrawList::RegionOf(const Sprite& sprite, Vec2 size, Vec3 center) c
     const Vec2 axes(glm::length(_transform[0]), glm::length(_transform[1]));
     const Vec2 scale = glm::abs(size) * axes / sprite.size * _view.PixelsPerUnit(ToWorld(center));
     const auto [least, most] = std::minmax(scale.x, scale.y);
-    return SpriteCache::Get().Get(sprite, std::min(most, least * kMostStretchDetail));
+    return SpriteCache::Get().RegionOf(sprite, std::min(most, least * kMostStretchDetail));
 }
 
 void DrawList::AddQuad(const Bounds& rect, Color color) {

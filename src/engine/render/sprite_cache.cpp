@@ -55,7 +55,7 @@ bool IsSmooth(const Bitmap& bitmap) {
 
 }  // namespace
 
-TextureRegion SpriteCache::Get(const Sprite& sprite, float scale, Texture::Edges edges) {
+TextureRegion SpriteCache::RegionOf(const Sprite& sprite, float scale, Texture::Edges edges) {
     // A glow may fill the screen and still needs no more pixels than its art has.
     if (scale > 1 && LongSide(sprite) <= kLargestAtlasSide && edges == Texture::Edges::Clamp) {
         const Raster& natural = FindOrMake(sprite, 1, edges);

@@ -17,7 +17,7 @@ namespace engine {
 class SpriteCache : public Service<SpriteCache> {
 public:
     /// The sprite for showing at `scale` pixels to the art unit. The region holds for this frame.
-    TextureRegion Get(const Sprite& sprite, float scale, Texture::Edges edges = Texture::Edges::Clamp);
+    TextureRegion RegionOf(const Sprite& sprite, float scale, Texture::Edges edges = Texture::Edges::Clamp);
 
     /// Call between frames.
     void ReleaseUnused();
