@@ -16,6 +16,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/world_text.h"
 #include "engine/tween/animation.h"
 #include "engine/tween/tween.h"
 
@@ -40,6 +42,7 @@ struct Engine::Services {
     Fonts fonts;
     Assets assets;
     Graphics graphics;
+    GlyphCache glyphs;
     Mixer mixer;
     Audio audio;
     Registry registry;
@@ -54,6 +57,7 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<Animation>();
     registry.Add<AudioSource, Playlist, SoundGroupCreator>();
     registry.Add<MoveInput>();
+    registry.Add<WorldText>();
     registry.Add<Camera, TileMap>();
 }
 

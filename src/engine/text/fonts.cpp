@@ -83,13 +83,13 @@ float Fonts::Advance(Glyph glyph) {
     return static_cast<float>(units) / face->units_per_EM;
 }
 
-GlyphBitmap Fonts::Rasterize(Glyph glyph, float pixelsPerEm) {
+GlyphBitmap Fonts::Rasterize(Glyph glyph, float pixelsPerEm, Hinting hinting) {
     constexpr float kStepsPerPixel = 64;
     const FT_Face face = _faces->Get(glyph.bold);
+    const FT_Int32 fitting = hinting == Hinting::On ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
 
-    // Light hinting moves horizontal strokes onto pixel rows and leaves widths alone.
     if (FT_Set_Char_Size(face, 0, RoundToInt(pixelsPerEm * kStepsPerPixel), 0, 0) != 0 ||
-        FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
+        FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | fitting) != 0) {
         throw Error("cannot draw glyph {} at {} pixels", glyph.index, pixelsPerEm);
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;

@@ -18,6 +18,9 @@ struct Glyph {
     bool IsMissing() const { return index == 0; }
 };
 
+/// Whether horizontal strokes are moved onto pixel rows. That is crisp, but shows as a twitch when the size changes.
+enum class Hinting { Off, On };
+
 /// A glyph as pixels.
 struct GlyphBitmap {
     Size size;
@@ -40,7 +43,7 @@ public:
     float Advance(Glyph glyph);
 
     /// The bitmap is good until the next call.
-    GlyphBitmap Rasterize(Glyph glyph, float pixelsPerEm);
+    GlyphBitmap Rasterize(Glyph glyph, float pixelsPerEm, Hinting hinting);
 
 private:
     class Faces;

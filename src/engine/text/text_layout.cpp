@@ -5,17 +5,26 @@
 #include <linebreak.h>
 
 #include "engine/core/strings.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/glyph_cache.h"
 
 namespace engine {
 namespace {
 
 // In ems.
+constexpr float kSpriteSide = 1.1f;
 constexpr float kSpriteAdvance = 1.35f;           // The sprite, and a gap before the words that it marks.
 constexpr float kOverrunTabGap = 0.25f;           // What is left of a tab stop that the pen has already passed.
 constexpr float kMiddle = Fonts::kAscent - 0.5f;  // From the baseline up to the middle of a row.
 
 /// A text that is given exactly its preferred width must not wrap over a rounding error.
 constexpr float kFitTolerance = 0.01f;
+
+/// Glyphs may be shown this much enlarged before finer ones are made: past the overshoot of a tween on a canvas, and
+/// hardly at all in the world.
+constexpr float kMostEnlargedOnCanvas = 1.5f;
+constexpr float kMostEnlargedInWorld = 1.1f;
+constexpr float kLeastPixelsPerEmInWorld = 12;
 
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u00A0' || code == U'\u3000';
@@ -31,6 +40,18 @@ bool TakesNoRoom(char32_t code) {
 template <class Align>
 float LeadingShare(Align align) {
     return static_cast<float>(align) / 2;
+}
+
+/// Doubles `least` until it serves for `wanted`, so that a changing scale needs only a few sizes of each glyph.
+float StepFor(float wanted, float least, float mostEnlarged) {
+    return least * std::exp2(std::ceil(std::log2(std::max(wanted / mostEnlarged / least, 1.0f))));
+}
+
+/// How many pixels of its glyphs go to one unit of a text.
+float GlyphDensity(const DrawList& list, std::optional<float> restScale, float em) {
+    const float shown = list.PixelsPerUnit();
+    if (!restScale) return StepFor(shown * em, kLeastPixelsPerEmInWorld, kMostEnlargedInWorld) / em;
+    return StepFor(shown, *restScale * list.GetView().PixelsPerUnit({}), kMostEnlargedOnCanvas);
 }
 
 }  // namespace
@@ -166,6 +187,38 @@ std::string_view TextLayout::LinkAt(Vec2 point, const Bounds& box, int visible) 
         if (!cell.link.empty() && reach.Contains(point)) return cell.link;
     }
     return {};
+}
+
+void TextLayout::Draw(DrawList& list, const Bounds& box, const Paint& paint) const {
+    const float density = GlyphDensity(list, paint.restScale, _style.size);
+    const Hinting hinting = paint.restScale ? Hinting::On : Hinting::Off;
+    if (!std::isfinite(density) || density <= 0) return;
+
+    // The corner is put on a pixel and each glyph whole pixels from it, so that a moving text keeps its spacing.
+    const Vec2 topLeft = hinting == Hinting::On ? list.SnapToPixel(TopLeft(box)) : TopLeft(box);
+    for (const Cell& cell : VisibleCells(paint.visible)) {
+        const Bounds room = BoundsOf(cell, topLeft);
+        if (cell.IsBlank() || !list.Sees(room)) continue;
+
+        const Color own = cell.color ? cell.color->Faded(paint.color.a) : paint.color;
+        const Color color = own.Faded(cell.alpha) * paint.tint;
+        if (cell.sprite) {
+            DrawSprite(list, cell, room.Center(), color);
+            continue;
+        }
+        const Vec2 offset = cell.pen + Vec2(cell.inset, 0);
+        const Vec2 pen = topLeft + (hinting == Hinting::On ? glm::round(offset * density) / density : offset);
+        const auto& [region, ems] = GlyphCache::Get().Image(*cell.glyph, cell.size * density, hinting);
+        list.AddQuad({pen + ems.min * cell.size, pen + ems.max * cell.size}, region, color);
+    }
+}
+
+void TextLayout::DrawSprite(DrawList& list, const Cell& cell, Vec2 middle, Color color) const {
+    if (*cell.sprite >= _style.sprites.size()) return;
+    const Sprite& sprite = *_style.sprites[*cell.sprite];
+    const Vec2 size = sprite.size * (kSpriteSide * cell.size / std::max(sprite.size.x, sprite.size.y));
+    middle.x -= (kSpriteAdvance - kSpriteSide) * cell.size / 2;
+    list.AddSprite(sprite, Bounds::Around(middle, size), color);
 }
 
 std::span<const TextLayout::Cell> TextLayout::VisibleCells(int visible) const {

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class DrawList;
+
 /// A rich text (see rich_text.h), broken into rows at a width. It is in the units of its owner, and the same whatever
 /// the window's size.
 ///
@@ -24,6 +26,17 @@ namespace engine {
 class TextLayout {
 public:
     static constexpr int kAllVisible = std::numeric_limits<int>::max();
+
+    /// How a text is drawn.
+    struct Paint {
+        Color color;  ///< Gives way to colour tags, except for its alpha.
+        Color tint;   ///< Multiplies everything.
+        int visible = kAllVisible;
+
+        /// For text on a canvas: the scale of the list's transform while no object on the way is scaled. Glyphs are
+        /// made to fit the pixels at that scale, and stretched by a tween. Without it they follow the distance.
+        std::optional<float> restScale;
+    };
 
     TextLayout() = default;
     TextLayout(const TextLayout&) = delete;
@@ -53,12 +66,14 @@ public:
     /// The id of the link at a point; empty when there is none. Good until the next `Update`.
     std::string_view LinkAt(Vec2 point, const Bounds& box, int visible = kAllVisible) const;
 
+    void Draw(DrawList& list, const Bounds& box, const Paint& paint) const;
+
 private:
     /// A character and its place, measured from the top left of the text.
     struct Cell : RichCharacter {
         std::optional<Glyph> glyph;  ///< Empty for a sprite, and for what leaves no mark.
         float width = 0;
-        float inset = 0;  ///< From the left of the cell to its glyph or sprite.
+        float inset = 0;  ///< From the left of the cell to its glyph.
         Vec2 pen;         ///< The left end of its baseline.
 
         bool IsBlank() const { return !glyph && !sprite; }
@@ -79,6 +94,7 @@ private:
     std::span<const Cell> VisibleCells(int visible) const;
     Vec2 TopLeft(const Bounds& box) const;
     Bounds BoundsOf(const Cell& cell, Vec2 topLeft) const;
+    void DrawSprite(DrawList& list, const Cell& cell, Vec2 middle, Color color) const;
 
     std::string _text;  ///< The links of the cells point into this.
     TextStyle _style;

@@ -9,7 +9,8 @@ void TextStyle::Describe(Schema<TextStyle>& schema) {
         .Field("verticalAlign", &TextStyle::verticalAlign)
         .Field("lineSpacing", &TextStyle::lineSpacing)
         .Field("letterSpacing", &TextStyle::letterSpacing)
-        .Field("wrap", &TextStyle::wrap);
+        .Field("wrap", &TextStyle::wrap)
+        .Field("sprites", &TextStyle::sprites);
 }
 
 }  // namespace engine

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
-
-class Sprite;
 
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };

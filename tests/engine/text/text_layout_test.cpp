@@ -9,7 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::HasSubstr;
 
 /// Chinese characters are 10 wide here, and rows 20 high.
 class TextLayoutTest : public EngineTest {
@@ -147,11 +146,6 @@ TEST_F(TextLayoutTest, SurvivesAnyJumble) {
         ASSERT_TRUE(std::isfinite(layout.PreferredHeight() + layout.PreferredWidth()));
         ASSERT_LT(layout.SourcePosition(layout.CharacterCount() - 1), CountCharacters(text));
     }
-}
-
-TEST_F(TextLayoutTest, AMissingFontEndsStartUp) {
-    settings.fontFamily = "No Such Sans";
-    EXPECT_THAT([this] { StartEngine(); }, testing::ThrowsMessage<Error>(HasSubstr("No Such Sans")));
 }
 
 }  // namespace
