@@ -5,11 +5,17 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/playlist.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/smooth_path.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/move_input.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/picking.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/physics/tile_map_collider_2d.h"
 #include "engine/render/graphics.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/registry.h"
@@ -47,6 +53,9 @@ struct Engine::Services {
     Audio audio;
     Registry registry;
     Input input;
+    Physics2D physics;
+    Picking picking;
+    CameraRig cameras;
     Tweens tweens;
     World world;
     Scenes scenes;
@@ -58,6 +67,9 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<AudioSource, Playlist, SoundGroupCreator>();
     registry.Add<MoveInput>();
     registry.Add<WorldText>();
+    registry.Add<CircleCollider2D, BoxCollider2D, PolygonCollider2D, CompositeCollider2D, TileMapCollider2D>();
+    registry.Add<Rigidbody2D, BoxPickCollider, SpherePickCollider>();
+    registry.Add<CameraBrain, VirtualCamera, Confiner2D, ImpulseSource, SmoothPath>();
     registry.Add<Camera, TileMap>();
 }
 
@@ -72,12 +84,15 @@ void Engine::Frame(float realSeconds, bool draw) {
 
     while (the.clock.TakeFixedStep()) {
         the.world.RunFixedUpdate();
+        the.physics.Step();
     }
+    the.physics.Interpolate();
 
     the.world.RunUpdate();
     the.world.RunRoutines();
     the.tweens.Advance();
     the.world.RunLateUpdate();
+    the.cameras.Advance();
     if (draw) Draw();
 
     the.world.RunEndOfFrameRoutines();
