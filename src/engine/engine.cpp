@@ -26,6 +26,7 @@
 #include "engine/text/world_text.h"
 #include "engine/tween/animation.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ struct Engine::Services {
     Physics2D physics;
     Picking picking;
     CameraRig cameras;
+    Ui ui;
     Tweens tweens;
     World world;
     Scenes scenes;
@@ -71,6 +73,7 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<Rigidbody2D, BoxPickCollider, SpherePickCollider>();
     registry.Add<CameraBrain, VirtualCamera, Confiner2D, ImpulseSource, SmoothPath>();
     registry.Add<Camera, TileMap>();
+    RegisterUiComponents();
 }
 
 Engine::~Engine() {
@@ -81,6 +84,7 @@ void Engine::Frame(float realSeconds, bool draw) {
     Services& the = *_services;
     the.clock.BeginFrame(realSeconds);
     the.world.RunStarts();
+    the.ui.RoutePointers();
 
     while (the.clock.TakeFixedStep()) {
         the.world.RunFixedUpdate();
@@ -93,6 +97,7 @@ void Engine::Frame(float realSeconds, bool draw) {
     the.tweens.Advance();
     the.world.RunLateUpdate();
     the.cameras.Advance();
+    the.ui.UpdateLayouts();
     if (draw) Draw();
 
     the.world.RunEndOfFrameRoutines();

@@ -12,6 +12,15 @@ LocalizedString::LocalizedString(std::string_view table, std::string_view entry)
     _text = text->Text();
 }
 
+bool LocalizedString::LacksVariable(const Variables& variables) const {
+    for (std::size_t open = _text.find('{'); open != _text.npos; open = _text.find('{', open + 2)) {
+        const std::string_view rest = _text.substr(open + 1);
+        const std::string name(rest.substr(0, rest.find_first_of(":}")));
+        if (!rest.starts_with('{') && !variables.contains(name)) return true;
+    }
+    return false;
+}
+
 std::string LocalizedString::ResolveNamed(const Variables& variables) const {
     fmt::dynamic_format_arg_store<fmt::format_context> arguments;
     for (const auto& [name, value] : variables) arguments.push_back(fmt::arg(name.c_str(), value));

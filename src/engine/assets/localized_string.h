@@ -26,6 +26,8 @@ public:
         return Format(_text, arguments...);
     }
 
+    /// Whether the text names a variable that is not among these.
+    bool LacksVariable(const Variables& variables) const;
     std::string ResolveNamed(const Variables& variables) const;
 
 private:

@@ -31,6 +31,14 @@ void DrawList::Begin(const View& view) {
     _batches.clear();
 }
 
+void DrawList::SoftenClip(std::size_t firstVertex, float distance) {
+    if (!_state.clip) return;
+    for (PackedVertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        const float inside = std::min(vertex.position.y - _state.clip->min.y, _state.clip->max.y - vertex.position.y);
+        for (auto& channel : vertex.color) channel = static_cast<std::uint8_t>(channel * Clamp01(inside / distance));
+    }
+}
+
 void DrawList::SetDissolve(float amount) {
     _state.dissolve = Clamp01(amount);
     _state.dissolveOrigin = amount > 0 ? Vec2(_transform[3]) : Vec2();

@@ -61,6 +61,10 @@ public:
     void SetClip(const std::optional<Bounds>& clip) { _state.clip = clip; }
     const std::optional<Bounds>& Clip() const { return _state.clip; }
 
+    /// Fades the vertices from `firstVertex` on, over `distance` toward the clip's top and bottom. It suits small
+    /// shapes, such as glyphs.
+    void SoftenClip(std::size_t firstVertex, float distance);
+
     void SetBlend(Blend blend) { _blend = blend; }
 
     /// Eats what follows away in patches, from 0 (whole) to 1 (gone). The patches move with the current transform.
