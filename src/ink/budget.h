@@ -7,8 +7,8 @@
 
 namespace ink {
 
-/// The work that one line may take. An instruction costs 1, and more when it copies or scans something large, so a
-/// story that loops or grows without end fails soon, and before memory runs out.
+/// The work that one line may take. An instruction costs one step, and more when it scans, copies or keeps something
+/// large, so a story that loops or grows without end fails soon, and before memory runs out.
 class Budget {
 public:
     void Refill(std::uint64_t steps) { _left = steps; }
@@ -22,13 +22,15 @@ public:
         if (const List* list = operand.If<List>()) Spend(list->items.size());
     }
     void SpendOnText(std::size_t bytes) { Spend(bytes / kBytesPerStep); }
-    void SpendOnScan(std::size_t elements) { Spend(elements / kScannedPerStep); }
-    void SpendOnCopy(std::size_t elements) { Spend(elements * kStepsPerCopied); }
+    void SpendOnScanning(std::size_t elements) { Spend(elements / kScannedPerStep); }
+    void SpendOnCopying(std::size_t elements) { Spend(elements * kStepsPerCopied); }
+    void SpendOnKeeping(std::size_t elements) { Spend(elements * kStepsPerKept); }
 
 private:
     static constexpr std::size_t kBytesPerStep = 2;
     static constexpr std::size_t kScannedPerStep = 16;
-    static constexpr std::size_t kStepsPerCopied = 32;
+    static constexpr std::size_t kStepsPerCopied = 4;
+    static constexpr std::size_t kStepsPerKept = 128;
 
     std::uint64_t _left = 0;
 };

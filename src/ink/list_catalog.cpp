@@ -6,8 +6,9 @@
 namespace ink {
 namespace {
 
+/// Without regard to case, and with "_" before digits and letters.
 bool Alphabetical(const std::string& left, const std::string& right) {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
+    const auto lower = [](unsigned char c) { return c == '_' ? 0 : std::tolower(c); };
     return std::ranges::lexicographical_compare(left, right, {}, lower, lower);
 }
 

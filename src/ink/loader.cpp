@@ -57,6 +57,11 @@ const Json* Member(const Json& object, const char* key) {
     return found == object.end() ? nullptr : &*found;
 }
 
+bool IsSet(const Json& object, const char* key) {
+    const Json* flag = Member(object, key);
+    return flag && *flag != false;
+}
+
 /// Works in two passes: lays out every container, then links the instructions that hold a path.
 class Loader {
 public:
@@ -104,7 +109,8 @@ private:
 
     /// A container is an array of its content, followed by null or by an object of attributes and named children.
     void LayOut(const Json& json, ContainerId parent, std::string name) {
-        if (!json.is_array() || json.empty()) throw Error("the container \"" + name + "\" is not a filled array");
+        if (!json.is_array()) throw Error("the container \"" + name + "\" is not an array");
+        if (json.empty()) return LayOut(Json::array({nullptr}), parent, std::move(name));
         const Json& attributes = json.back();
         if (const Json* ownName = Member(attributes, "#n"); ownName && name.empty()) name = ToString(*ownName);
         const ContainerId id = AddContainer(parent, name);
@@ -153,7 +159,7 @@ private:
             _program.code.back().container = container;
         } catch (const std::exception& error) {
             _program.code.push_back({.container = container});
-            throw Error(std::string(error.what()) + ", at " + _program.PathOf(address));
+            throw Error(_program.Locate(error.what(), address));
         }
         if (_program.code.back().op == Op::ShuffleIndex) SeedShuffle(_program.containers[container]);
     }
@@ -197,7 +203,7 @@ private:
         if (const Json* name = Member(json, "VAR?")) return WithName(Op::Read, *name);
         if (const Json* name = Member(json, "^var")) return WithName(Op::Refer, *name);
 
-        const bool reassigns = json.contains("re");
+        const bool reassigns = IsSet(json, "re");
         if (const Json* name = Member(json, "VAR=")) return WithName(reassigns ? Op::Assign : Op::DeclareGlobal, *name);
         if (const Json* name = Member(json, "temp=")) {
             return WithName(reassigns ? Op::Assign : Op::DeclareTemporary, *name);
@@ -208,10 +214,10 @@ private:
     }
 
     Instruction TranslateDivert(Op op, const Json& target, const Json& json) {
-        const bool throughVariable = json.contains("var");
+        const bool throughVariable = IsSet(json, "var");
         Instruction divert = throughVariable ? WithName(op, target) : WithPath(op, target);
         if (throughVariable) divert.flags |= Instruction::kThroughVariable;
-        if (json.contains("c")) divert.flags |= Instruction::kConditional;
+        if (IsSet(json, "c")) divert.flags |= Instruction::kConditional;
         return divert;
     }
 

@@ -105,7 +105,7 @@ Result OnInts(Operator op, std::int64_t left, std::int64_t right) {
 
 Result OnFloat(Operator op, float value) {
     switch (op) {
-        case Negate: return Number(-value);
+        case Negate: return -value;
         case Not: return value == 0;
         case Floor: return std::floor(value);
         case Ceiling: return std::ceil(value);

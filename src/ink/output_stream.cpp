@@ -49,6 +49,7 @@ void OutputStream::Clear() {
 }
 
 void OutputStream::Write(std::string_view text, CallStack& stack) {
+    NoteChange(text.size());
     if (text.size() <= 1 || text.find('\n') == kNowhere) return WritePiece(text, stack);
 
     // Line feeds around the words, as in a string that a function wrote, become one piece on each side.
@@ -91,24 +92,33 @@ void OutputStream::WritePiece(std::string_view text, CallStack& stack) {
 }
 
 void OutputStream::WriteGlue() {
+    NoteChange();
     const auto trailing = _pieces.begin() + After(Kind::Words, Kind::StringStart);
     const auto lineFeed = std::ranges::find(trailing, _pieces.end(), Kind::LineFeed, &Piece::kind);
     RemoveFrom(static_cast<std::uint32_t>(lineFeed - _pieces.begin()), std::mem_fn(&Piece::IsText));
     Append(Kind::Glue);
 }
 
+void OutputStream::WriteTag(std::string_view tag) {
+    NoteChange(tag.size());
+    Append(Kind::Tag, tag);
+}
+
 void OutputStream::TrimFunctionEnd(const Frame& function) {
+    NoteChange();
     const std::uint32_t start = function.outputStart == kNone ? 0 : std::min(function.outputStart, Size());
     RemoveFrom(std::max(start, After(Kind::Words, Kind::Words)), std::mem_fn(&Piece::IsWhiteSpace));
 }
 
 void OutputStream::BeginString() {
+    NoteChange();
     Append(Kind::StringStart);
     ++_openStrings;
 }
 
 std::string OutputStream::EndString() {
     if (!InString()) throw Error("a string ends that never began");
+    NoteChange();
     const std::uint32_t first = After(Kind::StringStart, Kind::StringStart);
     std::string text;
     for (const Piece& piece : std::span(_pieces).subspan(first)) {
@@ -141,6 +151,13 @@ void OutputStream::Render(std::uint32_t size, Line& line) const {
         if (piece.kind == Kind::Tag) line.tags.emplace_back(CharsOf(piece));
     }
     CollapseBlanks(line.text);
+}
+
+/// Any change may search the pieces from end to end.
+void OutputStream::NoteChange(std::size_t bytes) {
+    _budget.SpendOnText(bytes);
+    _budget.SpendOnScanning(Size());
+    _changed = true;
 }
 
 void OutputStream::Append(Kind kind, std::string_view chars) {

@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "ink/budget.h"
 #include "ink/call_stack.h"
 
 namespace ink {
@@ -21,14 +23,18 @@ public:
     /// What has become of a line feed since it was written.
     enum class LineEnd { Open, Removed, Confirmed };
 
+    explicit OutputStream(Budget& budget) : _budget(budget) {}
+
     void Clear();
+    /// Whether anything was written or removed since this was last asked.
+    bool TakeChange() { return std::exchange(_changed, false); }
     /// In pieces: a run of words, a run of blanks, a line feed, glue, a tag or the start of a string.
     std::uint32_t Size() const { return static_cast<std::uint32_t>(_pieces.size()); }
 
     /// Drops line feeds that would open the line or a function's output, follow another, or follow glue.
     void Write(std::string_view text, CallStack& stack);
     void WriteGlue();
-    void WriteTag(std::string_view tag) { Append(Kind::Tag, tag); }
+    void WriteTag(std::string_view tag);
     /// Removes the white space at the end of a function's output.
     void TrimFunctionEnd(const Frame& function);
 
@@ -57,6 +63,7 @@ private:
     };
 
     std::string_view CharsOf(const Piece& piece) const { return {_chars.data() + piece.offset, piece.length}; }
+    void NoteChange(std::size_t bytes = 0);
     void Append(Kind kind, std::string_view chars = {});
     void WritePiece(std::string_view text, CallStack& stack);
     /// The index just past the last piece of either kind, or 0.
@@ -64,10 +71,12 @@ private:
     template <class Predicate>
     void RemoveFrom(std::uint32_t first, Predicate remove);
 
+    Budget& _budget;
     std::vector<Piece> _pieces;
     /// Only ever grows within a line, so that removing a piece moves no characters.
     std::string _chars;
     std::uint32_t _openStrings = 0;
+    bool _changed = false;
 };
 
 }  // namespace ink

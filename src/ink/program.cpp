@@ -36,18 +36,25 @@ std::string Program::PathOf(Address address) const {
     std::string path = PathOf(parent.entry);
     if (!path.empty()) path += '.';
 
-    const ContainerId container = ContainerAt(address);
-    if (container != kNone && !containers[container].name.empty()) return path + containers[container].name;
+    if (StartsNamedContainer(address)) return path + containers[ContainerAt(address)].name;
     return path + std::to_string(std::ranges::lower_bound(parent.content, address) - parent.content.begin());
+}
+
+std::string Program::Locate(const std::string& message, Address address) const {
+    return message + " (at " + PathOf(address) + ")";
 }
 
 ContainerId Program::ContainerAt(Address address) const {
     return address != kNone && code[address].op == Op::Enter ? code[address].operand : kNone;
 }
 
-Address Program::Landing(Address address) const {
+bool Program::StartsNamedContainer(Address address) const {
     const ContainerId container = ContainerAt(address);
-    return container == kNone || containers[container].name.empty() ? address : containers[container].Start();
+    return container != kNone && !containers[container].name.empty();
+}
+
+Address Program::Landing(Address address) const {
+    return StartsNamedContainer(address) ? containers[ContainerAt(address)].Start() : address;
 }
 
 bool Program::Encloses(ContainerId outer, ContainerId inner) const {

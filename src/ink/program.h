@@ -54,9 +54,12 @@ struct Program {
     /// The address of what a path such as "knot.stitch.3" names, or `kNone`. "^" steps up to the parent.
     Address Find(std::string_view path, ContainerId from = kRoot) const;
     std::string PathOf(Address address) const;
+    /// The message, with the path of the address after it.
+    std::string Locate(const std::string& message, Address address) const;
 
     /// The container that starts at the address, or `kNone`.
     ContainerId ContainerAt(Address address) const;
+    bool StartsNamedContainer(Address address) const;
     /// Where a divert lands: inside a container that has a name, and otherwise on the address itself.
     Address Landing(Address address) const;
     /// Whether `inner` is `outer` or lies within it.

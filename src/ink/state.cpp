@@ -10,7 +10,7 @@ Flow AtBeginning(const Program& program) {
 }  // namespace
 
 std::size_t Flow::Weight() const {
-    std::size_t weight = operands.size();
+    std::size_t weight = operands.Values().size();
     for (const CallStack& thread : threads) weight += thread.Weight();
     for (const Choice& choice : choices) weight += choice.thread.Weight();
     return weight;

@@ -7,6 +7,7 @@
 
 #include "ink/call_stack.h"
 #include "ink/dice.h"
+#include "ink/operand_stack.h"
 #include "ink/output_stream.h"
 #include "ink/program.h"
 #include "ink/undoable_array.h"
@@ -28,11 +29,12 @@ struct Flow {
 
     /// The last one runs, and there is always one.
     std::vector<CallStack> threads;
-    std::vector<Datum> operands;
+    OperandStack operands;
     std::vector<Choice> choices;
 
     CallStack& Thread() { return threads.back(); }
-    bool CanContinue() const { return threads.back().Top().position != kNone; }
+    Address Position() const { return threads.back().Top().position; }
+    bool CanContinue() const { return Position() != kNone; }
     /// How many frames, variables and operands a copy copies.
     std::size_t Weight() const;
 };

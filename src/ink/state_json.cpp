@@ -47,7 +47,7 @@ private:
 
     Json Write(const Flow& flow, const Line& line) const {
         return {{"threads", WriteAll(flow.threads)},
-                {"operands", WriteAll(flow.operands)},
+                {"operands", WriteAll(flow.operands.Values())},
                 {"choices", WriteAll(flow.choices)},
                 {"text", line.text},
                 {"tags", line.tags}};
@@ -105,10 +105,9 @@ private:
         return {{"variable", _program.variableNames[reference.name]}, {"frame", reference.frame}};
     }
 
-    template <class T>
-    Json WriteAll(const std::vector<T>& elements) const {
+    Json WriteAll(const auto& elements) const {
         Json json = Json::array();
-        for (const T& element : elements) json.push_back(Write(element));
+        for (const auto& element : elements) json.push_back(Write(element));
         return json;
     }
 
@@ -168,7 +167,7 @@ private:
         flow.threads.clear();
         for (const Json& thread : ToArray(json.at("threads"))) flow.threads.push_back(ReadThread(thread));
         if (flow.threads.empty()) throw Error("a flow has no thread");
-        for (const Json& operand : ToArray(json.at("operands"))) flow.operands.push_back(ReadDatum(operand));
+        for (const Json& operand : ToArray(json.at("operands"))) flow.operands.Push(ReadDatum(operand));
         for (const Json& choice : ToArray(json.at("choices"))) flow.choices.push_back(ReadChoice(choice));
         return flow;
     }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "ink/interpreter.h"
 #include "ink/loader.h"
+#include "ink/runner.h"
 #include "ink/state_json.h"
 
 namespace ink {
@@ -16,7 +16,7 @@ State InitialState(const Program& program, const Host& host, std::int32_t seed) 
     if (declarations == kNone) return state;
 
     const Flow beginning = std::exchange(state.flow, Flow(declarations));
-    Interpreter(program, state, host).RunLine();
+    Runner(program, state, host).RunLine();
     state.flow = beginning;
     return state;
 }
@@ -33,7 +33,7 @@ struct Story::Play {
           host{.bindings = std::vector<Host::Binding>(program->externalNames.Size())},
           initial(InitialState(*program, host, seed)),
           state(initial),
-          interpreter(*program, state, host) {}
+          runner(*program, state, host) {}
 
     void RequireIdle() const {
         if (running) throw Error("an external function may use the story's variables, and nothing else of it");
@@ -49,7 +49,7 @@ struct Story::Play {
     Host host;
     const State initial;
     State state;
-    Interpreter interpreter;
+    Runner runner;
     bool running = false;
 };
 
@@ -72,7 +72,7 @@ const std::string& Story::Continue() {
         bool& flag;
         ~Running() { flag = false; }
     } const running{_play->running = true};
-    _play->interpreter.RunLine();
+    _play->runner.RunLine();
     return Text();
 }
 
@@ -98,7 +98,7 @@ void Story::Choose(int index) {
     int shown = 0;
     if (!CanContinue()) {
         for (Choice& choice : _play->state.flow.choices) {
-            if (!choice.isFallback && shown++ == index) return _play->interpreter.Take(std::move(choice));
+            if (!choice.isFallback && shown++ == index) return _play->runner.Choose(std::move(choice));
         }
     }
     throw Error("there is no choice with index " + std::to_string(index) + " among " + std::to_string(shown));
@@ -108,7 +108,7 @@ void Story::GoTo(std::string_view path) {
     _play->RequireIdle();
     const Address address = path.empty() ? kNone : _play->program->Find(path);
     if (address == kNone) throw Error("unknown path \"" + std::string(path) + "\"");
-    _play->interpreter.GoTo(address);
+    _play->runner.GoTo(address);
 }
 
 void Story::SwitchFlow(std::string_view name) {

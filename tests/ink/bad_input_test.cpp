@@ -28,9 +28,9 @@ TEST(InkBuild, SaysWhatIsWrongAndWhere) {
         {StoryOf("[null]", 21), "is 21"},
         {R"({"inkVersion":20})", "root"},
         {StoryOf(std::string(100'000, '[') + std::string(100'000, ']')), "nested too deeply"},
-        {StoryOf(R"([{"knot":["nop","jump",null]}])"), "unknown command \"jump\", at knot.1"},
+        {StoryOf(R"([{"knot":["nop","jump",null]}])"), "unknown command \"jump\" (at knot.1)"},
         {StoryOf(R"([{"knot":7}])"), "\"knot\""},
-        {StoryOf(R"([[{"list":{"a.b":1}},null],null])"), "\"a.b\", at 0.0"},
+        {StoryOf(R"([[{"list":{"a.b":1}},null],null])"), "\"a.b\" (at 0.0)"},
     };
     for (const auto& bad : cases) EXPECT_THAT([&] { Build(bad.first); }, FailsWith(bad.second));
 }
