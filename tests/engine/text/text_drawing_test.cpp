@@ -1,8 +1,12 @@
+#include <set>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/atlas.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/world_text.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -26,7 +30,10 @@ protected:
         list.SetTransform(glm::scale(glm::translate(Mat4(), {10.3f, 400.6f, 0}), Vec3(kCanvasScale * tweenScale)));
         layout.Update(text, style, 300);
         layout.Draw(list, {{0, -100}, {300, 0}}, paint);
+        return Quads();
+    }
 
+    std::vector<Quad> Quads() const {
         std::vector<Quad> quads;
         const Vec2 side(Atlas::kSide);
         for (auto rest = list.Vertices(); !rest.empty(); rest = rest.subspan(4)) {
@@ -91,6 +98,32 @@ TEST_F(TextDrawingTest, HugeGlyphsDoNotFillTheAtlas) {
     style.lineSpacing = 1;
     EXPECT_FALSE(Draw("<size=200em>星").empty());
     EXPECT_FALSE(Atlas::Get().HasOverflowed());
+}
+
+TEST_F(TextDrawingTest, WorldTextSharpensInAFewStepsAsTheCameraNears) {
+    LoadScene(R"(
+- name: Eye
+  Camera: {fieldOfView: 90}
+- name: Line
+  WorldText: {text: 国, size: 0.5}
+)");
+    const auto drawFrom = [this](float distance) {
+        ObjectAt("Eye").position.z = -distance;
+        list.Begin(At<Camera>("Eye")->ViewOf(Vec2(1000)));
+        At<WorldText>("Line")->Draw(list);
+        return Quads();
+    };
+
+    std::set<float> widths;
+    for (float distance = 20; distance > 1.3f; distance *= 0.95f) {
+        const Quad quad = drawFrom(distance).at(0);
+        EXPECT_LT(glm::length(quad.pixels.Center()), 0.05f);
+        const float enlarged = quad.pixels.Extent().x * list.PixelsPerUnit() / quad.texels.Extent().x;
+        EXPECT_THAT(enlarged, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.15f))) << distance;
+        widths.insert(quad.texels.Extent().x);
+    }
+    EXPECT_LE(widths.size(), 5u);
+    EXPECT_TRUE(drawFrom(-2).empty());
 }
 
 }  // namespace
