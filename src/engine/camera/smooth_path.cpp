@@ -57,6 +57,15 @@ Vec3 SmoothPath::TangentAt(float distance) const {
     return Normalized(Vec3(GetObject().LocalToWorld() * Vec4(span.SlopeAt(t), 0)));
 }
 
+std::vector<Vec3> SmoothPath::PositionsEvery(float spacing) const {
+    if (spacing <= 0) throw Error("expected a spacing above 0");
+    std::vector<Vec3> positions;
+    for (int i = 0; i <= FloorToInt(Length() / spacing); ++i) {
+        positions.push_back(PositionAt(static_cast<float>(i) * spacing));
+    }
+    return positions;
+}
+
 const std::vector<float>& SmoothPath::Distances() const {
     if (!_distances.empty()) return _distances;
 

@@ -25,6 +25,9 @@ public:
     /// The direction toward the end, in the world and of length 1.
     Vec3 TangentAt(float distance) const;
 
+    /// The positions at 0, `spacing`, twice that and so on, as far as the path goes.
+    std::vector<Vec3> PositionsEvery(float spacing) const;
+
 private:
     /// The stretch between two waypoints, as a cubic in t from 0 to 1.
     struct Span {
