@@ -40,7 +40,7 @@ enum class Lookahead { Unsafe, Safe };
 class Story {
 public:
     static constexpr std::int32_t kDefaultSeed = 42;
-    static constexpr std::uint64_t kDefaultStepLimit = 100'000'000;
+    static constexpr std::uint64_t kDefaultStepLimit = 50'000'000;
 
     /// The same seed and choices give the same shuffles and random numbers.
     explicit Story(std::shared_ptr<const Program> program, std::int32_t seed = kDefaultSeed);
