@@ -38,6 +38,7 @@ public:
 
     /// Ends the run after this frame.
     void Quit() { _quitRequested = true; }
+    void CancelQuit() { _quitRequested = false; }
     bool QuitRequested() const { return _quitRequested; }
 
     /// Raised on an orderly end, while every object still exists.

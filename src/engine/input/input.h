@@ -16,7 +16,7 @@ inline constexpr int kMousePointer = -2;
 
 /// One thing that a finger or the mouse did.
 struct PointerInput {
-    enum class Kind { Down, Move, Up, Wheel };
+    enum class Kind { Down, Move, Up, Cancel, Wheel };
 
     Kind kind = Kind::Move;
     int id = 0;
@@ -37,6 +37,8 @@ public:
     void PointerDown(int id, Vec2 position) { _queue.push_back({PointerInput::Kind::Down, id, position}); }
     void PointerMove(int id, Vec2 position);
     void PointerUp(int id, Vec2 position) { _queue.push_back({PointerInput::Kind::Up, id, position}); }
+    /// Lets go where the pointer is, and clicks nothing.
+    void PointerCancel(int id) { _queue.push_back({PointerInput::Kind::Cancel, id}); }
     void Wheel(Vec2 position, Vec2 notches) {
         _queue.push_back({PointerInput::Kind::Wheel, kMousePointer, position, notches});
     }

@@ -44,18 +44,17 @@ void PointerRouter::Route() {
     using enum PointerInput::Kind;
     for (const PointerInput& input : Input::Get().TakePointerInput()) {
         const PointerEvent event{input.id, input.position, input.wheel};
-        if (input.id == kMousePointer) _mouse = input.position;
+        if (input.id == kMousePointer && input.kind != Cancel) _mouse = input.position;
 
         Press* press = FindPress(input.id);
         if (input.kind == Wheel) {
             Tell(ListenerAt<WheelListener>(event.position), &WheelListener::OnWheel, event);
         } else if (input.kind == Down) {
-            // The up of its last press was lost, as when a window loses the focus.
-            if (press) {
-                press->clickable = nullptr;
-                RouteUp(*press, event);
-            }
+            // The up of its last press was lost.
+            if (press) RouteCancel(*press);
             RouteDown(event);
+        } else if (input.kind == Cancel) {
+            if (press) RouteCancel(*press);
         } else if (press) {
             RouteMove(*press, event);
             if (input.kind == Up) RouteUp(*press, event);
@@ -115,6 +114,11 @@ void PointerRouter::RouteUp(Press& press, const PointerEvent& event) {
     Finish(press.owedUp, &PressListener::OnPointerUp, event);
     if (clicked) Tell(press.clickable, &ClickListener::OnPointerClick, event);
     Finish(press.owedDragEnd, &DragListener::OnDragEnd, event);
+}
+
+void PointerRouter::RouteCancel(Press& press) {
+    press.clickable = nullptr;
+    RouteUp(press, {*press.id, press.lastDragged});
 }
 
 // Runs in every frame, because things also come and go under a mouse that stands still.

@@ -39,6 +39,7 @@ private:
     void RouteDown(const PointerEvent& event);
     void RouteMove(Press& press, PointerEvent event);
     void RouteUp(Press& press, const PointerEvent& event);
+    void RouteCancel(Press& press);
     void UpdateHover();
 
     std::vector<Press> _presses;
