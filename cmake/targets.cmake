@@ -1,7 +1,9 @@
 # Every folder of sources is one target, made of all the files below it.
 
+# A main.cpp is left out, for the program that links the library.
 function(quorvel_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()

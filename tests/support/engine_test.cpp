@@ -1,6 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/scene/scenes.h"
@@ -11,21 +10,16 @@ namespace engine {
 namespace fs = std::filesystem;
 
 EngineTest::EngineTest() : wallClock(std::chrono::sys_days(std::chrono::year(2030) / 11 / 3)) {
-    std::string pattern = fs::temp_directory_path() / "quorvel-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw Error("cannot make a scratch folder");
-    _scratch = pattern;
-    fs::create_directory(_scratch / "data");
+    fs::create_directory(_scratch.Path() / "data");
 
-    settings.environment = {"1.2.3", _scratch / "data", [this] { return wallClock; },
+    settings.environment = {"1.2.3", _scratch.Path() / "data", [this] { return wallClock; },
                             [this](const std::string& url) { openedUrls.push_back(url); }};
-    settings.contentFolders = {_scratch / "content", "tests/fixtures", "content"};
+    settings.contentFolders = {_scratch.Path() / "content", "tests/fixtures", "content"};
 }
 
 EngineTest::~EngineTest() {
     engine.reset();
     EXPECT_THAT(_log.errors, testing::IsEmpty());
-    std::error_code ignored;
-    fs::remove_all(_scratch, ignored);
 }
 
 void EngineTest::StartEngine() {
@@ -33,7 +27,7 @@ void EngineTest::StartEngine() {
 }
 
 void EngineTest::AddContent(const std::string& path, std::string_view text) {
-    const fs::path file = _scratch / "content" / path;
+    const fs::path file = _scratch.Path() / "content" / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/host/temporary_directory.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -53,7 +54,7 @@ protected:
     std::vector<std::string> openedUrls;
 
 private:
-    std::filesystem::path _scratch;
+    TemporaryDirectory _scratch;
     ErrorCollector _log;
     int _sceneCount = 0;
 };

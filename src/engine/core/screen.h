@@ -16,7 +16,6 @@ public:
     }
 
     Size size;
-    Size origin;      ///< Its bottom left corner among the window's pixels. The window is black around it.
     Bounds safeArea;  ///< What no notch or system bar covers.
     float dpi = 0;    ///< 0 when the display does not tell.
 
