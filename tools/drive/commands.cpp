@@ -1,0 +1,150 @@
+#include "drive/commands.h"
+
+#include <utility>
+
+#include "drive/finger.h"
+#include "drive/monkey.h"
+#include "drive/script.h"
+#include "drive/target.h"
+
+namespace drive {
+namespace {
+
+constexpr float kPatience = 30;
+constexpr float kRepeatPatience = 120;
+constexpr float kRepeatPause = 0.3f;
+constexpr float kDragSeconds = 0.3f;
+
+[[noreturn]] void GiveUp(const Script& script, std::string_view wanted, float seconds) {
+    if (!script.session.IsRunning()) throw Error("the game quit while waiting for {}", wanted);
+    throw Error("waited {} s in vain for {}\n{}", seconds, wanted, script.State());
+}
+
+Vec2 TakePoint(const Script& script, Words& words) {
+    return script.session.Flip(words.Point());
+}
+
+void Wait(Script& script, Words& words) {
+    if (const float seconds = words.Seconds(); seconds > 0) script.session.Wait(seconds);
+}
+
+void Until(Script& script, Words& words) {
+    const Condition condition = Condition::Take(words, script.session);
+    const float seconds = words.SecondsOr(kPatience);
+    if (!script.session.WaitUntil(condition.holds, seconds, condition.interval))
+        GiveUp(script, condition.wanted, seconds);
+}
+
+void Expect(Script& script, Words& words) {
+    const Condition condition = Condition::Take(words, script.session);
+    if (!condition.holds()) throw Error("expected {}\n{}", condition.wanted, script.State());
+}
+
+void Repeat(Script& script, Words& words) {
+    Session& session = script.session;
+    const Words line = words.Before("until");
+    const Condition goal = Condition::Take(words, session);
+    const float seconds = words.SecondsOr(kRepeatPatience);
+    const double end = session.Now() + seconds;
+
+    const Condition* outerGoal = std::exchange(script.goal, &goal);
+    for (bool reached = goal.holds(); !reached; reached = session.WaitUntil(goal.holds, kRepeatPause, goal.interval)) {
+        if (session.Now() >= end || !session.IsRunning()) GiveUp(script, goal.wanted, seconds);
+        RunCommand(script, line);
+    }
+    script.goal = outerGoal;
+}
+
+void Tap(Script& script, Words& words) {
+    Session& session = script.session;
+    if (words.NextIsNumber()) return Finger(session).Tap(TakePoint(script, words));
+
+    Target target = Target::Take(words);
+    const float seconds = words.SecondsOr(kPatience);
+    std::optional<Vec2> point;
+    // What a `repeat` taps may never come back once its goal is reached.
+    const auto ready = [&] {
+        return (script.goal && script.goal->holds()) || (session.IsRunning() && (point = target.Approach(session)));
+    };
+    if (!session.WaitUntil(ready, seconds)) GiveUp(script, "a press to reach " + target.Name(), seconds);
+    if (point) Finger(session).Tap(*point);
+}
+
+void Drag(Script& script, Words& words) {
+    const Vec2 from = TakePoint(script, words);
+    const Vec2 to = TakePoint(script, words);
+    Finger(script.session).Drag(from, to, words.SecondsOr(kDragSeconds));
+}
+
+template <void (Finger::*act)(Vec2)>
+void Point(Script& script, Words& words) {
+    Finger finger(script.session, words.Integer("a pointer's number"));
+    (finger.*act)(TakePoint(script, words));
+}
+
+void Monkey(Script& script, Words& words) {
+    RunMonkey(script.session, words.Seconds());
+}
+
+void State(Script& script, Words&) {
+    script.Print(script.State());
+}
+
+void Shot(Script& script, Words& words) {
+    script.session.SaveShot(words.Text("a file's name"));
+}
+
+void Include(Script& script, Words& words) {
+    script.Include(words.Text("a file's name"));
+}
+
+template <void (Session::*end)()>
+void EndAndStart(Script& script, Words&) {
+    (script.session.*end)();
+    script.session.Start();
+}
+
+template <void (Session::*end)()>
+void EndAndStop(Script& script, Words&) {
+    (script.session.*end)();
+    script.Stop();
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Script&, Words&);
+    bool needsGame = false;  ///< The others also work after the game has quit.
+};
+
+constexpr Command kCommands[] = {
+    {"wait", Wait},
+    {"until", Until},
+    {"expect", Expect},
+    {"repeat", Repeat},
+    {.name = "tap", .run = Tap, .needsGame = true},
+    {.name = "drag", .run = Drag, .needsGame = true},
+    {.name = "down", .run = Point<&Finger::Down>, .needsGame = true},
+    {.name = "move", .run = Point<&Finger::Move>, .needsGame = true},
+    {.name = "up", .run = Point<&Finger::Up>, .needsGame = true},
+    {.name = "monkey", .run = Monkey, .needsGame = true},
+    {.name = "shot", .run = Shot, .needsGame = true},
+    {"state", State},
+    {"include", Include},
+    {"restart", EndAndStart<&Session::Quit>},
+    {"crash", EndAndStart<&Session::Crash>},
+    {"quit", EndAndStop<&Session::Quit>},
+    {"kill", EndAndStop<&Session::Crash>},
+};
+
+}  // namespace
+
+void RunCommand(Script& script, Words words) {
+    const std::string name = words.Text("a command");
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw Error("there is no command \"{}\"", name);
+    if (command->needsGame && !script.session.IsRunning()) throw Error("the game has quit");
+    command->run(script, words);
+    words.ExpectEnd();
+}
+
+}  // namespace drive

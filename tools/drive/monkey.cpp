@@ -1,0 +1,95 @@
+#include "drive/monkey.h"
+
+#include "drive/finger.h"
+#include "engine/core/screen.h"
+#include "engine/ui/inspection.h"
+
+namespace drive {
+namespace {
+
+constexpr float kShareOnPressables = 0.85f;
+constexpr float kLongestPause = 0.8f;
+constexpr float kLongestSlide = 0.6f;
+constexpr float kLongestHold = 2.5f;
+
+/// A player without a plan.
+class Monkey {
+public:
+    explicit Monkey(Session& session) : _session(session), _first(session, 0), _second(session, 1) {}
+
+    void Act() {
+        // A gesture is as likely as it is frequent here.
+        static constexpr void (Monkey::*kGestures[])() = {
+            &Monkey::Tap,           &Monkey::Tap,         &Monkey::Tap,
+            &Monkey::Tap,           &Monkey::Tap,         &Monkey::DoubleTap,
+            &Monkey::Swipe,         &Monkey::DragAndHold, &Monkey::TapWhileHolding,
+            &Monkey::PressTwoAtOnce};
+        (this->*kGestures[_session.whims.Index(std::size(kGestures))])();
+
+        // Mostly short, to catch the game in the middle of its transitions.
+        const float ease = UpTo(1);
+        _session.Wait(ease * ease * kLongestPause);
+    }
+
+private:
+    void Tap() { _first.Tap(Aim()); }
+
+    void DoubleTap() {
+        const Vec2 point = Aim();
+        _first.Tap(point);
+        _first.Tap(point);
+    }
+
+    void Swipe() { Drag(0); }
+    void DragAndHold() { Drag(UpTo(kLongestHold)); }
+
+    void Drag(float holdSeconds) {
+        const Vec2 from = Aim();
+        const Vec2 to = Anywhere();
+        _first.Drag(from, to, UpTo(kLongestSlide), holdSeconds);
+    }
+
+    void TapWhileHolding() {
+        const Vec2 from = Aim();
+        const Vec2 to = Anywhere();
+        _first.Down(from);
+        _first.Slide(from, to, UpTo(kLongestSlide));
+        _second.Tap(Aim());
+        _session.Wait(UpTo(kLongestPause));
+        _first.Up(to);
+    }
+
+    /// Both fingers land in one frame, and lift in one frame.
+    void PressTwoAtOnce() {
+        const Vec2 one = Aim();
+        const Vec2 other = Aim();
+        Input::Get().PointerDown(0, one);
+        _second.Down(other);
+        Input::Get().PointerUp(0, one);
+        _second.Up(other);
+    }
+
+    Vec2 Aim() {
+        const std::vector<Pressable> pressables = Pressables();
+        if (pressables.empty() || UpTo(1) > kShareOnPressables) return Anywhere();
+        return pressables[_session.whims.Index(pressables.size())].point;
+    }
+
+    Vec2 Anywhere() { return {UpTo(Screen::Get().size.x), UpTo(Screen::Get().size.y)}; }
+    float UpTo(float most) { return _session.whims.Range(0, most); }
+
+    Session& _session;
+    Finger _first;
+    Finger _second;
+};
+
+}  // namespace
+
+void RunMonkey(Session& session, float seconds) {
+    session.mayQuit = false;
+    Monkey monkey(session);
+    for (const double end = session.Now() + seconds; session.Now() < end;) monkey.Act();
+    session.mayQuit = true;
+}
+
+}  // namespace drive
