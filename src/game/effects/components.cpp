@@ -4,6 +4,7 @@
 #include "game/effects/eternal_sound_group_creator.h"
 #include "game/effects/glow_light_fader.h"
 #include "game/effects/glow_light_sprite.h"
+#include "game/effects/input_debug_display.h"
 #include "game/effects/object_rotation.h"
 #include "game/effects/object_scaler.h"
 #include "game/effects/path_follow_glow.h"
@@ -20,6 +21,7 @@ void RegisterEffectComponents(Registry& registry) {
                  EternalSoundGroupCreator>();
     registry.Add<GlowLightSprite, GlowLightFader, PathFollowGlow, ObjectRotation, ObjectScaler, MaterialOffseter,
                  StarBackgroundQuad, SatelliteVisual, ConstantImpulse>();
+    registry.Add<InputDebugDisplay>();
 }
 
 }  // namespace Quorvel

@@ -1,0 +1,42 @@
+#include "game/ui/gradient_rectangle.h"
+
+namespace Quorvel {
+
+void GradientRectangle::Describe(Schema<GradientRectangle>& schema) {
+    schema.Extends<Graphic>()
+        .Field("gradientMode", &GradientRectangle::gradientMode)
+        .Field("colorA", &GradientRectangle::colorA)
+        .Field("colorB", &GradientRectangle::colorB)
+        .Field("colorC", &GradientRectangle::colorC)
+        .Field("colorD", &GradientRectangle::colorD)
+        .Operation("ApplyColorChange", &GradientRectangle::ApplyColorChange);
+}
+
+void GradientRectangle::ApplyColorChange() {
+    if (gradientMode == GradientMode::Horizontal) {
+        colorC = colorB;
+        colorD = colorA;
+    } else if (gradientMode == GradientMode::Vertical) {
+        colorB = colorA;
+        colorC = colorD;
+    }
+}
+
+void GradientRectangle::Draw(DrawList& list, const Bounds& box, Color tint) {
+    static constexpr DrawList::Index kTriangles[] = {0, 2, 1, 0, 3, 2};
+    const Vertex corners[] = {
+        {{box.min.x, box.min.y, 0}, tint * colorD, {}},
+        {{box.max.x, box.min.y, 0}, tint * colorC, {}},
+        {{box.max.x, box.max.y, 0}, tint * colorB, {}},
+        {{box.min.x, box.max.y, 0}, tint * colorA, {}},
+    };
+    list.AddTriangles(corners, kTriangles);
+}
+
+void GradientRectangle::Awake() {
+    Graphic::Awake();
+    // So that a scene file need give only the two corners that its mode names.
+    ApplyColorChange();
+}
+
+}  // namespace Quorvel
