@@ -1,7 +1,17 @@
 #include "game/components.h"
 
+#include "game/quest_ui/qv_level_timer_counter.h"
+#include "game/quest_ui/qv_noise_overlay.h"
+#include "game/quest_ui/qv_notification.h"
+#include "game/quest_ui/qv_saved_stardust_ui.h"
+#include "game/quest_ui/qv_talkie_caption.h"
+#include "game/quest_ui/qv_tutorial_popup.h"
+
 namespace Quorvel {
 
-void RegisterQuestUIComponents(Registry&) {}
+void RegisterQuestUIComponents(Registry& registry) {
+    registry.Add<QVNotification, QVNotificationCaller, QVNoiseOverlay, QVLevelTimerCounter, QVSavedStardustUI,
+                 QVTalkieCaption, QVTutorialPopup>();
+}
 
 }  // namespace Quorvel
