@@ -1,9 +1,11 @@
 #include "game/components.h"
 
 #include "game/quest_ui/qv_level_timer_counter.h"
+#include "game/quest_ui/qv_level_timer_ui.h"
 #include "game/quest_ui/qv_noise_overlay.h"
 #include "game/quest_ui/qv_notification.h"
 #include "game/quest_ui/qv_saved_stardust_ui.h"
+#include "game/quest_ui/qv_stardust_display.h"
 #include "game/quest_ui/qv_talkie_caption.h"
 #include "game/quest_ui/qv_tutorial_popup.h"
 
@@ -12,6 +14,7 @@ namespace Quorvel {
 void RegisterQuestUIComponents(Registry& registry) {
     registry.Add<QVNotification, QVNotificationCaller, QVNoiseOverlay, QVLevelTimerCounter, QVSavedStardustUI,
                  QVTalkieCaption, QVTutorialPopup>();
+    registry.Add<QVLevelTimerUI, QVStardustDisplay>();
 }
 
 }  // namespace Quorvel
