@@ -17,6 +17,8 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/physics/tile_map_collider_2d.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -72,7 +74,7 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<CircleCollider2D, BoxCollider2D, PolygonCollider2D, CompositeCollider2D, TileMapCollider2D>();
     registry.Add<Rigidbody2D, BoxPickCollider, SpherePickCollider>();
     registry.Add<CameraBrain, VirtualCamera, Confiner2D, ImpulseSource, SmoothPath>();
-    registry.Add<Camera, TileMap>();
+    registry.Add<Camera, Light, MeshRenderer, SpriteRenderer, TileMap>();
     RegisterUiComponents();
 }
 

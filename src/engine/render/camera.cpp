@@ -82,6 +82,8 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Graphics::Get().cameras.Remove(*this);
+    // A camera that goes with its scene has no picture worth keeping.
+    if (!IsEnabled() || !GetObject().IsActiveSelf()) Graphics::Get().DrawLastPicture(*this);
 }
 
 }  // namespace engine

@@ -98,13 +98,22 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const In
                             const TextureRegion& region) {
     if (indices.empty()) return;
     AddIndices(indices, region.texture, false);
+    AddVertices(vertices, region);
+}
+
+void DrawList::AddPolygon(std::span<const Vertex> corners, const TextureRegion& region) {
+    for (Index i = 2; i < corners.size(); ++i) AddIndices(std::array{0u, i - 1, i}, region.texture, false);
+    AddVertices(corners, region);
+}
+
+void DrawList::AddVertices(std::span<const Vertex> vertices, const TextureRegion& region) {
     for (const Vertex& vertex : vertices) {
         _vertices.push_back({ToWorld(vertex.position), region.Map(vertex.uv), Pack(vertex.color)});
     }
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const TextureRegion& region) {
-    AddTriangles(corners, kQuadIndices, region);
+    AddPolygon(corners, region);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Bounds& rect, Color color) {

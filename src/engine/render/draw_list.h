@@ -89,7 +89,8 @@ public:
     void AddTriangles(std::span<const Vertex> vertices, std::span<const Index> indices);
     void AddTriangles(std::span<const Vertex> vertices, std::span<const Index> indices, const TextureRegion& region);
 
-    /// Corners in order around the quad.
+    /// Corners in order around a convex shape.
+    void AddPolygon(std::span<const Vertex> corners, const TextureRegion& region);
     void AddQuad(const std::array<Vertex, 4>& corners, const TextureRegion& region);
 
     /// Stretches the sprite over the rectangle.
@@ -105,6 +106,7 @@ public:
 private:
     Vec3 ToWorld(Vec3 point) const { return _transform * Vec4(point, 1); }
     Pixel Pack(Color color) const;
+    void AddVertices(std::span<const Vertex> vertices, const TextureRegion& region);
     bool IsWide(const Bounds& rect) const;
 
     /// Adds triangles over the vertices that will be added next.

@@ -1,35 +1,58 @@
 #include "engine/render/graphics.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/painter.h"
 
 namespace engine {
 
-Graphics::Graphics(bool hasContext) : _hasContext(hasContext) {}
+Graphics::Graphics(bool hasContext) : _painter(hasContext ? std::make_unique<Painter>(*this) : nullptr) {}
 
 Graphics::~Graphics() = default;
 
-void Graphics::SetWindow(Size, const Bounds&) {}
+void Graphics::SetWindow(Size window, const Bounds& viewport) {
+    _window = {window, viewport};
+}
 
 void Graphics::Draw() {
-    if (!_hasContext) return;
-    const Vec2 size = Screen::Get().size;
-    _list.Begin(View::Flat(size, size));
-    if (overlay) overlay->DrawOverlay(_list, nullptr);
-    _sprites.ReleaseUnused();
+    if (!_painter) return;
+
+    const Size screen = Screen::Get().size;
+    const Placement window = _window.value_or(Placement{screen, {Vec2(0), screen}});
+    _painter->DrawFrame();
+    _painter->Present(window.size, Viewport::Nearest(window.viewport));
+}
+
+void Graphics::DrawLastPicture(const Camera& camera) {
+    if (_painter && camera.targetTexture) _painter->DrawTexture(camera);
 }
 
 int Graphics::DrawCalls() const {
-    return static_cast<int>(_list.Batches().size());
+    return _painter ? _painter->device.drawCalls : 0;
 }
 
-void Graphics::Finish() {}
+std::size_t Graphics::TextureBytes() const {
+    return _painter ? _painter->device.TextureBytes() : 0;
+}
+
+void Graphics::Finish() {
+    if (_painter) _painter->device.Finish();
+}
 
 Bitmap Graphics::ReadPixels() {
-    throw Error("there is no graphics device");
+    return GetPainter().ReadFrame();
 }
 
 double Graphics::MeasureLayerMilliseconds() {
-    throw Error("there is no graphics device");
+    return GetPainter().MeasureLayerMilliseconds();
+}
+
+const Lighting& Graphics::GetLighting() const {
+    return GetPainter().lighting;
+}
+
+Painter& Graphics::GetPainter() const {
+    if (!_painter) throw Error("the engine was started without graphics");
+    return *_painter;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/ref_list.h"
 #include "engine/core/service.h"
@@ -10,6 +11,8 @@
 #include "engine/render/sprite_cache.h"
 
 namespace engine {
+
+class Painter;
 
 /// What is drawn flat over the cameras' pictures: the canvases.
 class Overlay {
@@ -35,8 +38,12 @@ public:
 
     void Draw();
 
+    /// Leaves the present state in the texture of a camera that is being switched off, whether or not frames are drawn.
+    void DrawLastPicture(const Camera& camera);
+
     /// Of the last frame drawn.
     int DrawCalls() const;
+    std::size_t TextureBytes() const;
 
     /// Waits until the device has drawn all that it was given.
     void Finish();
@@ -45,20 +52,34 @@ public:
     Bitmap ReadPixels();
 
     /// Times one blended, textured quad over the whole screen: the unit in which the cost of a frame is judged.
-    /// It spoils the last frame drawn. Throws without a context.
+    /// Throws without a context.
     double MeasureLayerMilliseconds();
+
+    /// The light of the frame that is being drawn.
+    const Lighting& GetLighting() const;
+
+    /// Room for a renderer to work in while it draws.
+    PlacedMesh meshInHand;
 
     Overlay* overlay = nullptr;
 
     // The running components, which sign themselves in and out.
     RefList<Camera> cameras;
+    RefList<Light> lights;
     RefList<Renderer> renderers;
 
 private:
+    struct Placement {
+        Size size;
+        Bounds viewport;
+    };
+
+    Painter& GetPainter() const;
+
     Atlas _atlas;
     SpriteCache _sprites;
-    DrawList _list;
-    bool _hasContext;
+    std::optional<Placement> _window;
+    std::unique_ptr<Painter> _painter;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/material.h"
 
+#include "engine/render/atlas.h"
+#include "engine/render/sprite_cache.h"
+
 namespace engine {
 
 namespace {
@@ -54,6 +57,17 @@ void Material::SetTextureScale(std::string_view name, Vec2 value) {
 void Material::SetTextureOffset(std::string_view name, Vec2 value) {
     CheckTextureName(name);
     textureOffset = value;
+}
+
+TextureRegion Material::RegionAt(float pixels, bool repeats) const {
+    if (!texture) return Atlas::Get().Solid();
+
+    repeats = repeats || textureScale != Vec2(1) || textureOffset != Vec2(0);
+    const Vec2 art = glm::abs(texture->size * textureScale);
+    const float scale = pixels / std::max({art.x, art.y, kTinyLength});
+    const auto edges = repeats ? Texture::Edges::Repeat : Texture::Edges::Clamp;
+    const Vec2 offset = glm::fract(textureOffset);
+    return SpriteCache::Get().RegionOf(*texture, scale, edges).Part({offset, offset + textureScale});
 }
 
 void Read(const Node& node, Material& material, const ReadContext& context) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct Material {
     /// "_BaseMap" and "_MainTex" both name the one texture.
     void SetTextureScale(std::string_view name, Vec2 value);
     void SetTextureOffset(std::string_view name, Vec2 value);
+
+    /// The texture, scaled and offset, for a surface across which 0..1 covers this many pixels. Without one, white.
+    TextureRegion RegionAt(float pixels, bool repeats = false) const;
 
     Color baseColor;
     Color emission = kBlack;  ///< Light that a mesh gives off by itself, times its alpha.

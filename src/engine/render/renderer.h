@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/solid_list.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ public:
     /// The list comes set to the object's transform and to this renderer's blending. Not called while `color` is clear.
     virtual void Draw(DrawList& list) = 0;
 
+    /// Adds what it has of opaque meshes, before anything else is drawn.
+    virtual void DrawSolid(SolidList&) {}
+
+    /// How much of it is eaten away, in 0..1.
+    virtual float Dissolve() const { return 0; }
+
     void SetAlpha(float alpha) { color.a = alpha; }
 
     SortingLayer sortingLayer = SortingLayer::Default;
@@ -36,6 +43,8 @@ protected:
 class MaterialRenderer : public Renderer {
 public:
     static void Describe(Schema<MaterialRenderer>& schema);
+
+    float Dissolve() const override { return -material.alphaOffset; }
 
     Material material;
 

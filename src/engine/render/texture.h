@@ -52,7 +52,9 @@ private:
 /// What a camera can draw into in place of the screen. It keeps the last picture drawn, and is black until then.
 class RenderTexture {
 public:
-    explicit RenderTexture(Size pixels) : size(pixels) {}
+    explicit RenderTexture(Size pixels) : size(pixels) {
+        _picture.Write({0, 0}, Bitmap({1, 1}, Premultiplied(kBlack)));
+    }
 
     /// What to give a `DrawList` to show the picture.
     TextureRegion Region() const { return {.texture = &_picture, .opaque = true}; }
@@ -61,7 +63,7 @@ public:
     Size size;
 
 private:
-    friend class Graphics;
+    friend class Painter;
 
     Texture _picture{{1, 1}};
 };

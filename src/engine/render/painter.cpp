@@ -1,0 +1,172 @@
+#include "engine/render/painter.h"
+
+#include <chrono>
+#include <ranges>
+
+#include "engine/core/screen.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+namespace {
+
+Size Scaled(Size size) {
+    return glm::max(Size(glm::round(Vec2(size) * Screen::Get().renderScale)), 1);
+}
+
+Viewport Whole(const Texture& texture) {
+    return {{0, 0}, texture.size};
+}
+
+/// Cameras with a texture come first: the screen may show what they draw.
+auto DrawingOrder(const Camera* camera) {
+    return std::pair(camera->targetTexture == nullptr, camera->depth);
+}
+
+}  // namespace
+
+template <class Pass>
+void Painter::WithRoomInAtlas(Pass pass) {
+    lighting.Gather(_graphics.lights);
+    pass();
+    if (!Atlas::Get().HasOverflowed()) return;
+
+    Atlas::Get().Clear();
+    pass();
+}
+
+void Painter::DrawFrame() {
+    _frame.size = Scaled(Screen::Get().size);
+    WithRoomInAtlas([this] { DrawPasses(); });
+    SpriteCache::Get().ReleaseUnused();
+    device.ReleaseUnused();
+}
+
+void Painter::DrawTexture(const Camera& camera) {
+    WithRoomInAtlas([&] { DrawCamera(camera); });
+}
+
+void Painter::DrawPasses() {
+    device.drawCalls = 0;
+    _cameras.clear();
+    _graphics.cameras.ForEach([this](const Camera& camera) {
+        _cameras.insert(std::ranges::upper_bound(_cameras, DrawingOrder(&camera), {}, DrawingOrder), &camera);
+    });
+
+    const auto onScreen = std::ranges::find(_cameras, nullptr, &Camera::targetTexture);
+    for (const Camera* camera : std::span(_cameras.begin(), onScreen)) DrawCamera(*camera);
+
+    const bool covered =
+        onScreen != _cameras.end() && (*onScreen)->clearColor.a > 0 && (*onScreen)->viewport == Vec4(0, 0, 1, 1);
+    if (!covered) {
+        device.SetTarget(_frame, Whole(_frame));
+        device.Clear(kBlack);
+    }
+    for (const Camera* camera : std::span(onScreen, _cameras.end())) DrawCamera(*camera);
+    DrawOverlay(nullptr, Screen::Get().size, _frame, Whole(_frame));
+}
+
+void Painter::DrawCamera(const Camera& camera) {
+    Texture& target = camera.targetTexture ? camera.targetTexture->_picture : _frame;
+    const Size fullSize = glm::max(camera.targetTexture ? camera.targetTexture->size : Screen::Get().size, 1);
+    target.size = Scaled(fullSize);
+
+    const Bounds rect = camera.PixelRect();
+    const Vec2 scale = Vec2(target.size) / Vec2(fullSize);
+    const Viewport viewport = Viewport::Nearest({rect.min * scale, rect.max * scale});
+    if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
+
+    const View view = camera.ViewOf(viewport.size);
+    SortItems(view);
+    _solids.Begin(view, lighting);
+    for (const Item& item : _items | std::views::reverse) {
+        item.renderer->Guard([&] { item.renderer->DrawSolid(_solids); });
+    }
+
+    // A picture without solids is spared the depth buffer.
+    const bool hasSolids = !_solids.Vertices().empty();
+    const auto depth = hasSolids ? Device::Depth::With : Device::Depth::Without;
+    device.SetTarget(target, viewport, depth);
+    if (camera.clearColor.a > 0) device.Clear(camera.clearColor);
+    if (hasSolids) {
+        device.DrawFaces(_solids);
+        DrawLayers(view, SortingLayer::Background, SortingLayer::Background);
+        device.DrawFringes(_solids);
+    }
+    DrawLayers(view, hasSolids ? SortingLayer::Default : SortingLayer::Background, SortingLayer::Foreground);
+    DrawOverlay(&camera, rect.Extent(), target, viewport);
+
+    device.SetTarget(target, viewport, depth);
+    DrawLayers(view, SortingLayer::UI, SortingLayer::UI);
+    if (camera.postProcessing) _postProcessor.Apply(device, camera, target, viewport);
+}
+
+void Painter::SortItems(const View& view) {
+    _items.clear();
+    _graphics.renderers.ForEach([&](Renderer& renderer) {
+        if (renderer.color.a <= 0) return;
+        const float nearness = -glm::dot(renderer.GetObject().WorldPosition(), view.forward);
+        _items.push_back({renderer.sortingLayer, renderer.order, nearness, _items.size(), &renderer});
+    });
+    std::ranges::sort(_items, std::less());
+}
+
+void Painter::DrawLayers(const View& view, SortingLayer first, SortingLayer last) {
+    _list.Begin(view);
+    for (const Item& item : _items) {
+        if (item.layer < first || item.layer > last) continue;
+
+        Renderer& renderer = *item.renderer;
+        _list.SetTransform(renderer.GetObject().LocalToWorld());
+        _list.SetBlend(renderer.additive ? Blend::Additive : Blend::Alpha);
+        _list.SetDissolve(renderer.Dissolve());
+        renderer.Guard([&] { renderer.Draw(_list); });
+    }
+    device.Draw(_list);
+}
+
+void Painter::DrawOverlay(const Camera* camera, Vec2 extent, const Texture& target, const Viewport& viewport) {
+    if (!_graphics.overlay) return;
+
+    _list.Begin(View::Flat(extent, viewport.size));
+    _graphics.overlay->DrawOverlay(_list, camera);
+    if (_list.Batches().empty()) return;
+
+    device.SetTarget(target, viewport);
+    device.Draw(_list);
+}
+
+Bitmap Painter::ReadFrame() {
+    return device.Read(_frame, Screen::Get().size);
+}
+
+double Painter::MeasureLayerMilliseconds() {
+    constexpr int kLayers = 8;
+    constexpr int kTrials = 9;
+
+    const Size size = Screen::Get().size;
+    const Texture target(size);
+    Texture picture(Size(256));
+    picture.Write({0, 0}, Bitmap(picture.size, Premultiplied(kWhite.Faded(0.5f))));
+
+    const auto time = [&](int layers) {
+        _list.Begin(View::Flat(size, size));
+        for (int i = 0; i < layers; ++i) _list.AddQuad({Vec2(0), size}, {&picture}, kWhite.Faded(0.5f));
+        const auto start = std::chrono::steady_clock::now();
+        device.SetTarget(target, Whole(target));
+        device.Draw(_list);
+        device.Finish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+
+    // The median leaves out the trial that compiles the shader, and those that other programs disturb.
+    std::array<double, kTrials> costs;
+    for (double& cost : costs) {
+        const double one = time(1);
+        cost = (time(1 + kLayers) - one) / kLayers;
+    }
+    std::ranges::sort(costs);
+    return costs[kTrials / 2];
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/device.h"
+#include "engine/render/post_processor.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Graphics;
+
+/// Puts a frame together on the device, pass by pass. It exists only while there is a GL context.
+///
+/// The frame is drawn into a texture, which can be smaller than the screen and can be read for post-processing, and is
+/// then copied into the window.
+class Painter {
+public:
+    explicit Painter(Graphics& graphics) : _graphics(graphics) {}
+
+    void DrawFrame();
+
+    /// Draws one camera that has a target texture, outside any frame.
+    void DrawTexture(const Camera& camera);
+
+    void Present(Size window, const Viewport& viewport) { device.Present(_frame, window, viewport); }
+    Bitmap ReadFrame();
+    double MeasureLayerMilliseconds();
+
+    Device device;
+    Lighting lighting;
+
+private:
+    /// A renderer and its place in the order of drawing.
+    struct Item {
+        SortingLayer layer;
+        int order;
+        float nearness;
+        std::size_t arrival;
+        Renderer* renderer;
+
+        auto operator<=>(const Item&) const = default;
+    };
+
+    template <class Pass>
+    void WithRoomInAtlas(Pass pass);
+
+    void DrawPasses();
+    void DrawCamera(const Camera& camera);
+    void SortItems(const View& view);
+    void DrawLayers(const View& view, SortingLayer first, SortingLayer last);
+    void DrawOverlay(const Camera* camera, Vec2 extent, const Texture& target, const Viewport& viewport);
+
+    Graphics& _graphics;
+    Texture _frame{{1, 1}};
+    PostProcessor _postProcessor;
+    DrawList _list;
+    SolidList _solids;
+    std::vector<const Camera*> _cameras;
+    std::vector<Item> _items;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/post_processor.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kBrightShrink = 4;
+
+/// The blur works at this width whatever the picture's, so that the glow looks the same in any window.
+constexpr int kBlurWidth = 90;
+
+void DrawInto(Device& device, Texture& target, Size size) {
+    target.size = glm::max(size, 1);
+    device.SetTarget(target, {{0, 0}, target.size});
+}
+
+}  // namespace
+
+void PostProcessor::Apply(Device& device, const Camera& camera, const Texture& target, const Viewport& viewport) {
+    const Vec2 texel = 1.0f / Vec2(target.size);
+    const TextureRegion picture{&target, Vec2(viewport.corner) * texel, Vec2(viewport.corner + viewport.size) * texel};
+    DrawInto(device, _bright, viewport.size / kBrightShrink);
+    device.Filter("bright", picture, {texel, camera.bloomThreshold, 0});
+
+    DrawInto(device, _blurredAcross, viewport.size * kBlurWidth / viewport.size.x);
+    const Vec2 step = 1.0f / Vec2(_blurredAcross.size);
+    device.Filter("blur", {&_bright}, {step.x, 0, 1, 0});
+    DrawInto(device, _veil, _blurredAcross.size);
+    device.Filter("blur", {&_blurredAcross}, {0, step.y, camera.bloom, camera.vignette});
+
+    device.SetTarget(target, viewport);
+    _list.Begin(View::Flat(Vec2(1), viewport.size));
+    _list.AddQuad({Vec2(0), Vec2(1)}, {&_veil}, kWhite);
+    device.Draw(_list);
+}
+
+}  // namespace engine
