@@ -4,6 +4,7 @@
 #include "engine/host/desktop.h"
 #include "engine/scene/scenes.h"
 #include "game/components.h"
+#include "tap/components.h"
 
 namespace Quorvel {
 namespace {
@@ -38,6 +39,7 @@ Size ParseSize(std::string_view text) {
 
 void RegisterComponents() {
     Registry& registry = Registry::Get();
+    tap::RegisterComponents(registry);
     RegisterSaveComponents(registry);
     RegisterDirectorComponents(registry);
     RegisterStoryComponents(registry);
