@@ -1,11 +1,16 @@
 #include "game/components.h"
 
+#include "game/ui/alert_button.h"
 #include "game/ui/black_click_tips.h"
 #include "game/ui/click_scaler.h"
+#include "game/ui/game_alert.h"
+#include "game/ui/game_loading_overlay.h"
+#include "game/ui/game_popup.h"
 #include "game/ui/game_view_image.h"
 #include "game/ui/gameplay_ui_canvas.h"
 #include "game/ui/gradient_rectangle.h"
 #include "game/ui/safe_area.h"
+#include "game/ui/saving_indicator.h"
 #include "game/ui/screen_flash.h"
 #include "game/ui/screen_impact_effect.h"
 #include "game/ui/text_flicker.h"
@@ -25,6 +30,7 @@ void RegisterUIComponents(Registry& registry) {
                  ClickScaler, TextFlicker, TextLinkHandler, VersionText, BlackClickTips, SafeArea, GameplayUICanvas,
                  GameViewImage>();
     registry.Add<ScreenFlash, ScreenImpactEffect, UIRippleEffect, GradientRectangle>();
+    registry.Add<AlertButton, GameAlert, GameLoadingOverlay, GamePopup, GamePopupBus, SavingIndicator>();
 }
 
 }  // namespace Quorvel
