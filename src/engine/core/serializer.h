@@ -131,4 +131,10 @@ T Decode(const Bytes& bytes) {
     return value;
 }
 
+/// Where nothing was saved, gives a `T` with its defaults.
+template <class T>
+T DecodeOrNew(const std::optional<Bytes>& bytes) {
+    return bytes ? Decode<T>(*bytes) : T{};
+}
+
 }  // namespace engine

@@ -1,12 +1,23 @@
 #include "game/components.h"
 
 #include "game/director/eternal_manager.h"
+#include "game/director/feature_gates.h"
+#include "game/director/game_director.h"
 #include "game/director/game_initial.h"
+#include "game/director/period_event_caller.h"
+#include "game/director/qv_flow_manager.h"
+#include "game/director/scene_hook.h"
+#include "game/director/tutorial_markers.h"
 
 namespace Quorvel {
 
 void RegisterDirectorComponents(Registry& registry) {
-    registry.Add<EternalManager, GameInitial>();
+    registry.Add<EternalManager, GameInitial, GameDirector>();
+    registry.Add<QVFlowManager, QVSceneTransition>();
+    registry.Add<SceneHookProxy, SceneHookReader>();
+    registry.Add<PeriodEventCaller, PeriodEventCallerDictionary>();
+    registry.Add<GameFeatureChecker, GameFeatureUnlockListener>();
+    registry.Add<TutorialMarkerManager, TutorialMarkerReader, TutorialMarkerSetter>();
 }
 
 }  // namespace Quorvel

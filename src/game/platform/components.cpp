@@ -1,7 +1,11 @@
 #include "game/components.h"
 
+#include "game/platform/achievement_manager.h"
+
 namespace Quorvel {
 
-void RegisterPlatformComponents(Registry&) {}
+void RegisterPlatformComponents(Registry& registry) {
+    registry.Add<AchievementManager>();
+}
 
 }  // namespace Quorvel

@@ -1,0 +1,40 @@
+#include "game/story/compiled_story.h"
+
+#include "engine/assets/content.h"
+#include "engine/core/random.h"
+
+namespace Quorvel {
+
+CompiledStory CompiledStory::Load(std::string_view key) {
+    const std::string file = fmt::format("stories/{}.json", key);
+    CompiledStory story;
+    try {
+        story._program = ink::Build(Content::Get().ReadText(file));
+    } catch (const ink::Error& failure) {
+        throw Error("{}: {}", file, failure.what());
+    }
+    return story;
+}
+
+ink::Story CompiledStory::Begin() const {
+    ink::Story story(_program, static_cast<std::int32_t>(Random::Get().Next()));
+    story.OnWarning([](const std::string& message) { LogError("story: {}", message); });
+    return story;
+}
+
+bool CompiledStory::HasPath(std::string_view path) const {
+    try {
+        ink::Story(_program).GoTo(path);
+        return true;
+    } catch (const ink::Error&) {
+        return false;
+    }
+}
+
+void Read(const Node& node, StoryPath& value, const ReadContext& context) {
+    value.path = node.Text();
+    if (!context.thorough || value.IsEmpty()) return;
+    if (!Assets::Get().Load<CompiledStory>("main")->HasPath(value)) node.Fail("the story has no \"{}\"", value.path);
+}
+
+}  // namespace Quorvel
