@@ -104,7 +104,7 @@ void Painter::DrawCamera(const Camera& camera) {
 void Painter::SortItems(const View& view) {
     _items.clear();
     _graphics.renderers.ForEach([&](Renderer& renderer) {
-        if (renderer.color.a <= 0) return;
+        if (renderer.color.a <= 0 || !renderer.seenByCameras) return;
         const float nearness = -glm::dot(renderer.GetObject().WorldPosition(), view.forward);
         _items.push_back({renderer.sortingLayer, renderer.order, nearness, _items.size(), &renderer});
     });

@@ -33,6 +33,7 @@ public:
     int order = 0;
     Color color;
     bool additive = false;
+    bool seenByCameras = true;  ///< False when a canvas draws it instead.
 
 protected:
     void OnEnable() override;

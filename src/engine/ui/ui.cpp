@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ellipse.h"
 #include "engine/ui/image.h"
+#include "engine/ui/renderer_graphic.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -90,7 +91,7 @@ void Ui::DrawOverlay(DrawList& list, const Camera* camera) {
 void RegisterUiComponents() {
     Registry& registry = Registry::Get();
     registry.Add<Rect, Canvas, CanvasGroup, RectMask, VerticalLayout, HorizontalLayout, SizeFitter>();
-    registry.Add<HitArea, Image, RawImage, Ellipse, Text, LocalizedText>();
+    registry.Add<HitArea, Image, RawImage, Ellipse, RendererGraphic, Text, LocalizedText>();
     registry.Add<PointerTrigger, DragTrigger, Button, Toggle, Slider, ScrollView>();
 }
 

@@ -98,6 +98,20 @@ TEST_F(UiDrawingTest, ACameraCanvasIsAPartOfItsCamerasPicture) {
     EXPECT_TRUE(Pressables().empty());
 }
 
+TEST_F(UiDrawingTest, ARendererOnACanvasIsDrawnThereAndNotByTheCamera) {
+    LoadScene("- {name: Eye, position: [0, 0, -10], Camera: {orthographic: true}}");
+    LoadCanvas(R"(
+- name: Spark
+  Rect: {anchor: bottomLeft, position: [100, 100]}
+  CanvasGroup: {alpha: 0.5}
+  RendererGraphic: {}
+  SpriteRenderer: {sprite: ui/circle, size: 40}
+)");
+    Draw();
+    EXPECT_THAT(PixelAt(110, 100), IsColor({0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(PixelAt(360, 500), IsColor(kBlack));
+}
+
 TEST_F(UiDrawingTest, AWholeMenuIsOneBatch) {
     LoadCanvas("\n- {name: Menu, use: prefabs/sample_menu}");
     SavePicture("sample_menu");
