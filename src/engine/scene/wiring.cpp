@@ -43,8 +43,8 @@ EventBase::Handler BindFixed(const Operation& operation, void* self, const Node&
     std::vector<std::shared_ptr<void>> values;
     std::vector<const void*> arguments;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!operation.parameters[i].read) with.Fail("only an event can supply the argument of {}", operation.name);
-        values.push_back(with.Blame([&] { return operation.parameters[i].read(nodes[i], context); }));
+        if (!operation.parameters[i]->read) with.Fail("only an event can supply the argument of {}", operation.name);
+        values.push_back(with.Blame([&] { return operation.parameters[i]->Make(nodes[i], context); }));
         arguments.push_back(values.back().get());
     }
     return [&operation, self, values, arguments](const void*) { operation.call(self, arguments.data()); };
@@ -63,7 +63,7 @@ EventBase::Handler BindFixed(const OperationTarget& target, const Node& with, co
 
 EventBase::Handler BindForwarding(const OperationTarget& target, const Node& entry, const std::type_info* argument) {
     auto chosen = std::ranges::find_if(target.overloads, [argument](const Operation* overload) {
-        return argument && overload->parameters.size() == 1 && *overload->parameters[0].type == *argument;
+        return argument && overload->parameters.size() == 1 && *overload->parameters[0]->id == *argument;
     });
     if (chosen == target.overloads.end()) {
         chosen = std::ranges::find_if(target.overloads, [](const Operation* each) { return each->parameters.empty(); });

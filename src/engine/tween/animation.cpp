@@ -13,7 +13,7 @@ constexpr double kBeforeFirstCue = -1;
 template <class Value>
 bool TryBind(const OperationTarget& target, const Node& keys, Animation::Track& track) {
     const auto found = std::ranges::find_if(target.overloads, [](const TypeInfo::Operation* operation) {
-        return operation->parameters.size() == 1 && *operation->parameters[0].type == typeid(Value);
+        return operation->parameters.size() == 1 && *operation->parameters[0]->id == typeid(Value);
     });
     if (found == target.overloads.end()) return false;
 
