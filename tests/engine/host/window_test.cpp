@@ -73,6 +73,15 @@ protected:
     }
 
 private:
+    /// Gives the context that other tests share back to them.
+    struct ContextKeeper {
+        ~ContextKeeper() { SDL_GL_MakeCurrent(window, context); }
+
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        SDL_GLContext context = SDL_GL_GetCurrentContext();
+    };
+
+    ContextKeeper _keeper;
     Window _window = Window::Offscreen({400, 320});
     std::optional<WindowEvents> _events;
 };
