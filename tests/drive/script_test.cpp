@@ -135,6 +135,22 @@ TEST_F(ScriptTest, TheGameMayQuitButNotUnderTheMonkey) {
     EXPECT_FALSE(session.IsRunning());
 }
 
+TEST_F(ScriptTest, TheSameSeedPlaysTheSameGameDrawnOrNot) {
+    options.size = {180, 390};
+    const auto play = [this](int seed, bool render) {
+        options.seed = seed;
+        options.render = render;
+        std::string lines = "tap \"Calm\"\n";
+        for (int i = 0; i < 10; ++i) lines += "monkey 1\nstate\n";
+        const std::string states = Play(lines + "shot " + PathOf("shot.png"));
+        return std::pair(states, ReadFile(PathOf("shot.png")));
+    };
+    const auto first = play(1, false);
+    EXPECT_TRUE(first == play(1, false));
+    EXPECT_EQ(first.first, play(1, true).first);
+    EXPECT_NE(first.first, play(2, false).first);
+}
+
 TEST_F(ScriptTest, RecordsTheMix) {
     options.recordingFile = PathOf("mix.wav");
     Play("tap 360 300\nwait 0.9333");
@@ -143,6 +159,19 @@ TEST_F(ScriptTest, RecordsTheMix) {
     const std::string sound = ReadFile(PathOf("mix.wav"));
     EXPECT_EQ(sound.size(), kHeaderBytes + kLoopbackRate * 4);
     EXPECT_NE(sound.find_first_not_of('\0', kHeaderBytes), sound.npos);
+}
+
+TEST_F(ScriptTest, TheTitleIsCheapToDraw) {
+    options = {.size = {180, 390}, .render = true, .statsFile = PathOf("stats.json")};
+    Play("wait 3");
+
+    const Json stats = Json::parse(ReadFile(PathOf("stats.json")));
+    EXPECT_EQ(stats["game_seconds"], 3);
+    EXPECT_GT(stats["peak_rss_mb"], 1);
+    const Json& title = stats["scenes"]["TitleMenu"];
+    EXPECT_THAT(title["frames"].get<int>(), AllOf(testing::Gt(170), testing::Lt(180)));
+    EXPECT_THAT(title["draw_calls_max"].get<int>(), AllOf(testing::Gt(0), testing::Le(20)));
+    EXPECT_EQ(title["allocations_p50"], 0);
 }
 
 TEST(Allocations, CountsThisThreadOnly) {

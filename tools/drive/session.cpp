@@ -22,7 +22,7 @@ Session::Session(Options options) : whims(~options.seed), _options(std::move(opt
     if (_options.contentFolders.empty()) _options.contentFolders = {Quorvel::FindContent()};
     if (!_options.statsFile.empty()) _stats.emplace();
     if (!_options.recordingFile.empty()) _recording.emplace(_options.recordingFile);
-    OpenWindow();
+    if (_options.render) OpenWindow();
 }
 
 void Session::Start() {
@@ -76,6 +76,10 @@ bool Session::WaitUntil(const std::function<bool()>& done, float seconds, float 
 }
 
 void Session::SaveShot(const std::filesystem::path& file) {
+    if (!_window) {
+        OpenWindow();
+        Graphics::Get().AttachContext();
+    }
     _engine->Draw();
     Graphics::Get().ReadPixels().SavePng(file);
 }

@@ -5,9 +5,15 @@
 
 namespace engine {
 
-Graphics::Graphics(bool hasContext) : _painter(hasContext ? std::make_unique<Painter>(*this) : nullptr) {}
+Graphics::Graphics(bool hasContext) {
+    if (hasContext) AttachContext();
+}
 
 Graphics::~Graphics() = default;
+
+void Graphics::AttachContext() {
+    _painter = std::make_unique<Painter>(*this);
+}
 
 void Graphics::SetWindow(Size window, const Bounds& viewport) {
     _window = {window, viewport};

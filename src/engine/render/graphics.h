@@ -32,6 +32,9 @@ public:
     explicit Graphics(bool hasContext);
     ~Graphics();
 
+    /// Starts drawing after all: a GL context has been made current, and will stay so.
+    void AttachContext();
+
     /// Puts the screen into `viewport`, in pixels from the window's bottom left, with black around it. Until this is
     /// called, the window is taken to be just the screen.
     void SetWindow(Size window, const Bounds& viewport);
