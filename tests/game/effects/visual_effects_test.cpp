@@ -1,37 +1,29 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/director/game_director.h"
+#include "game/effects/antenna_light.h"
 #include "game/effects/glow_light_fader.h"
 #include "game/effects/object_rotation.h"
 #include "game/effects/path_flight.h"
 #include "game/effects/satellite_visual.h"
 #include "game/game_test.h"
+#include "game/save/game_settings.h"
 
 namespace Quorvel {
 namespace {
 
-/// Stands in for any sprite or mesh.
-class Surface : public MaterialRenderer {
-public:
-    static void Describe(Schema<Surface>& schema) { schema.Extends<MaterialRenderer>(); }
-    void Draw(DrawList&) override {}
-};
-
-class VisualEffectTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Registry::Get().Add<Surface>();
-    }
-};
+using VisualEffectTest = GameTest;
 
 TEST_F(VisualEffectTest, AGlowFlickersWithinItsRanges) {
     LoadScene(R"(
 - name: Glow
   scale: 2
-  Surface: {}
+  SpriteRenderer: {}
   GlowLightSprite: {baseAlpha: 0.5, minAlpha: 0.4, maxAlpha: 0.8, flickSize: true})");
     std::vector<float> alphas;
     for (int frame = 0; frame < 120; ++frame) {
         RunFrames(1);
-        alphas.push_back(At<Surface>("Glow")->color.a);
+        alphas.push_back(At<SpriteRenderer>("Glow")->color.a);
         const float noise = (alphas.back() - 0.2f) / 0.2f;
         ASSERT_NEAR(ObjectAt("Glow").scale.x, 1 + noise, 0.001f);
     }
@@ -44,7 +36,7 @@ TEST_F(VisualEffectTest, AGlowFlickersWithinItsRanges) {
 TEST_F(VisualEffectTest, AFaderGoesInAndOutAndOnlyOnceWhenTold) {
     LoadScene(R"(
 - name: Glow
-  Surface: {}
+  SpriteRenderer: {}
   GlowLightSprite: {baseAlpha: 0.8}
   GlowLightFader:
     fadeOnEnable: true
@@ -85,8 +77,8 @@ TEST_F(VisualEffectTest, AGlowFollowsItsPathAndSwitchesItselfOff) {
     LoadScene(R"(
 - {name: Path, SmoothPath: {waypoints: [[0, 0], [4, 0]]}}
 - {name: Dot, SmoothPath: {waypoints: [[0, 0], [0.05, 0]]}}
-- {name: Glow, Surface: {}, PathFollowGlow: {path: Path, speedCurve: 2, alphaCurve: [[0, 0], [2, 1]]}}
-- {name: Spark, Surface: {}, PathFollowGlow: {path: Dot, speedCurve: 2, alphaCurve: 1}})");
+- {name: Glow, SpriteRenderer: {}, PathFollowGlow: {path: Path, speedCurve: 2, alphaCurve: [[0, 0], [2, 1]]}}
+- {name: Spark, SpriteRenderer: {}, PathFollowGlow: {path: Dot, speedCurve: 2, alphaCurve: 1}})");
     RunSeconds(1.5f);
     EXPECT_FALSE(ObjectAt("Spark").IsActive());
     EXPECT_NEAR(ObjectAt("Glow").position.x, 3, 0.05f);
@@ -111,12 +103,12 @@ TEST_F(VisualEffectTest, ASpinnerKeepsItsAngleUnlessToldToReset) {
 
 TEST_F(VisualEffectTest, TexturesSlideWithTimeAndWithPosition) {
     LoadScene(R"(
-- {name: Mist, Surface: {}, MaterialOffseter: {scrollSpeed: [0.5, 0]}}
-- {name: Stars, position: [100, -50], Surface: {}, StarBackgroundQuad: {textureSize: 0.25}})");
+- {name: Mist, MeshRenderer: {}, MaterialOffseter: {scrollSpeed: [0.5, 0]}}
+- {name: Stars, position: [100, -50], MeshRenderer: {}, StarBackgroundQuad: {textureSize: 0.25}})");
     RunSeconds(2);
-    EXPECT_NEAR(At<Surface>("Mist")->material.textureOffset.x, 1, 0.02f);
-    EXPECT_EQ(At<Surface>("Stars")->material.textureScale, Vec2(4));
-    EXPECT_EQ(At<Surface>("Stars")->material.textureOffset, Vec2(2, -1));
+    EXPECT_NEAR(At<MeshRenderer>("Mist")->material.textureOffset.x, 1, 0.02f);
+    EXPECT_EQ(At<MeshRenderer>("Stars")->material.textureScale, Vec2(4));
+    EXPECT_EQ(At<MeshRenderer>("Stars")->material.textureOffset, Vec2(2, -1));
 }
 
 TEST_F(VisualEffectTest, AShimmerFadesAsTheCameraLooksAway) {
@@ -125,13 +117,33 @@ TEST_F(VisualEffectTest, AShimmerFadesAsTheCameraLooksAway) {
 - name: Satellite
   position: [0, 0, 10]
   SatelliteVisual: {shimmerRenderer: Shimmer}
-  children: [{name: Shimmer, scale: 2, Surface: {material: {_BaseColor: ["#FFFFFF", 0.8]}}}])");
+  children: [{name: Shimmer, scale: 2, MeshRenderer: {material: {_BaseColor: ["#FFFFFF", 0.8]}}}])");
     for (const auto& [degrees, strength] : {std::pair{0.0f, 1.0f}, {2.5f, 0.5f}, {170.0f, 0.0f}}) {
         ObjectAt("Eye").SetEuler({0, degrees, 0});
         RunFrames(1);
         EXPECT_NEAR(ObjectAt("Satellite/Shimmer").scale.x, 2 * (1 + 0.3f * strength), 0.001f);
-        EXPECT_NEAR(At<Surface>("Satellite/Shimmer")->material.baseColor.a, 0.8f * strength, 0.001f);
+        EXPECT_NEAR(At<MeshRenderer>("Satellite/Shimmer")->material.baseColor.a, 0.8f * strength, 0.001f);
     }
+}
+
+TEST_F(VisualEffectTest, TheAntennaShowsATargetOnlyWhenAsked) {
+    LoadScene("- {name: Antenna, MeshRenderer: {}, AntennaLight: {}}");
+    const Ref<AntennaLight> light = At<AntennaLight>("Antenna");
+    const Color& shown = At<MeshRenderer>("Antenna")->material.baseColor;
+    RunFrames(1);
+    GameDirector::Instance->SetCurrentQuest("FirstEcho", false);
+    RunFrames(1);
+    EXPECT_EQ(shown, light->questEmptyColor);
+    light->UpdateColor();
+    EXPECT_EQ(shown, light->questSetColor);
+}
+
+TEST_F(VisualEffectTest, ACameraFollowsThePostProcessingSetting) {
+    LoadScene("- {name: Eye, PostProcessingSettingSync: {}}");
+    RunFrames(1);
+    EXPECT_TRUE(At<Camera>("Eye")->postProcessing);
+    GameSettings::Instance->SetPostProcessing(false, true);
+    EXPECT_FALSE(At<Camera>("Eye")->postProcessing);
 }
 
 }  // namespace
