@@ -17,7 +17,9 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/physics/tile_map_collider_2d.h"
 #include "engine/render/graphics.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/registry.h"
@@ -74,7 +76,8 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<CircleCollider2D, BoxCollider2D, PolygonCollider2D, CompositeCollider2D, TileMapCollider2D>();
     registry.Add<Rigidbody2D, BoxPickCollider, SpherePickCollider>();
     registry.Add<CameraBrain, VirtualCamera, Confiner2D, ImpulseSource, SmoothPath>();
-    registry.Add<Camera, Light, MeshRenderer, SpriteRenderer, TileMap>();
+    registry
+        .Add<Camera, Light, LineRenderer, MeshRenderer, ParticleForceField, ParticleSystem, SpriteRenderer, TileMap>();
     RegisterUiComponents();
 }
 

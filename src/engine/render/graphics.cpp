@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/painter.h"
+#include "engine/render/particle_system.h"
 
 namespace engine {
 

@@ -3,16 +3,19 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/random.h"
 #include "engine/core/ref_list.h"
 #include "engine/core/service.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_cache.h"
+#include "engine/render/tile_art.h"
 
 namespace engine {
 
 class Painter;
+class ParticleForceField;
 
 /// What is drawn flat over the cameras' pictures: the canvases.
 class Overlay {
@@ -64,11 +67,15 @@ public:
     /// Room for a renderer to work in while it draws.
     PlacedMesh meshInHand;
 
+    /// Chance that only shows, and so must not use up any of the game's.
+    RandomStream looks;
+
     Overlay* overlay = nullptr;
 
     // The running components, which sign themselves in and out.
     RefList<Camera> cameras;
     RefList<Light> lights;
+    RefList<ParticleForceField> forceFields;
     RefList<Renderer> renderers;
 
 private:
@@ -81,6 +88,7 @@ private:
 
     Atlas _atlas;
     SpriteCache _sprites;
+    TileArt _tiles;
     std::optional<Placement> _window;
     std::unique_ptr<Painter> _painter;
 };

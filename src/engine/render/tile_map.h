@@ -1,15 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/tile_art.h"
 
 namespace engine {
 
-enum class TileStyle { Cloud, Wall };
-
 /// A cloud or a wall, made of square cells. The map's bottom left corner is at its object, and cell (0, 0) is there.
+/// A cloud's puffs reach about a quarter of a cell beyond its cells.
 ///
 ///     TileMap:
 ///       style: Wall
@@ -37,8 +38,17 @@ public:
 
     TileStyle style = TileStyle::Cloud;
     float cellSize = 1;
+    std::optional<Color> fill;  ///< Each style has colours of its own.
+    std::optional<Color> rim;
 
 private:
+    /// Tiles are counted like cells, and tile (x, y) lies over that cell's bottom left corner.
+    Bounds RectOf(Size firstTile, Size lastTile) const;
+    std::array<TileArt::Cell, 4> CellsAround(Size tile) const;
+    TileArt::Cell CellAt(Size place) const;
+    void DrawBlock(DrawList& list, TileArt::Tile look, Size first, Size last) const;
+    void DrawRow(DrawList& list, TileArt::Tile look, Size first, int lastX) const;
+
     Cells _cells;
 };
 
