@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "drive/finger.h"
+#include "drive/given.h"
 #include "drive/monkey.h"
 #include "drive/script.h"
 #include "drive/target.h"
@@ -86,6 +87,10 @@ void Monkey(Script& script, Words& words) {
     RunMonkey(script.session, words.Seconds());
 }
 
+void Given(Script&, Words& words) {
+    MakeSave(words);
+}
+
 void State(Script& script, Words&) {
     script.Print(script.State());
 }
@@ -128,6 +133,7 @@ constexpr Command kCommands[] = {
     {.name = "up", .run = Point<&Finger::Up>, .needsGame = true},
     {.name = "monkey", .run = Monkey, .needsGame = true},
     {.name = "shot", .run = Shot, .needsGame = true},
+    {.name = "given", .run = Given, .needsGame = true},
     {"state", State},
     {"include", Include},
     {"restart", EndAndStart<&Session::Quit>},
