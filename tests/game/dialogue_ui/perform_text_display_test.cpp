@@ -12,7 +12,8 @@ class Typewriter : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        LoadScene("- {name: Screen, Canvas: , children: [{name: Line, PerformTextDisplay: {typingSound: DeskTyping}}]}");
+        LoadScene(
+            "- {name: Screen, Canvas: , children: [{name: Line, PerformTextDisplay: {typingSound: DeskTyping}}]}");
         display = At<PerformTextDisplay>("Screen/Line");
         text = At<Text>("Screen/Line");
         display->onCommandEvent.Add(&*display, [this](const std::string& value) { heard.push_back(value); });
