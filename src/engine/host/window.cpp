@@ -9,6 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/host/screen_shape.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker can tell the GL driver's leaks from ours only while the driver is still loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
