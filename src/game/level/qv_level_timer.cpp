@@ -1,9 +1,14 @@
 #include "game/level/qv_level_timer.h"
 
+#include "game/level/qv_player_controller.h"
+#include "game/level/qv_player_life.h"
+#include "game/level/star_bridge_sprite.h"
+
 namespace Quorvel {
 
 void QVLevelTimer::Describe(Schema<QVLevelTimer>& schema) {
-    schema.Event("onStartCountDown", &QVLevelTimer::onStartCountDown)
+    schema.Field("killPlayerWhenTimeUp", &QVLevelTimer::killPlayerWhenTimeUp)
+        .Event("onStartCountDown", &QVLevelTimer::onStartCountDown)
         .Event("onTimeUp", &QVLevelTimer::onTimeUp)
         .Operation("CountDown", &QVLevelTimer::CountDown)
         .Operation("Pause", &QVLevelTimer::Pause)
@@ -24,6 +29,10 @@ void QVLevelTimer::FixedUpdate() {
     _active = false;
     _timeLeft = 0;
     onTimeUp.Raise();
+    if (!killPlayerWhenTimeUp) return;
+
+    StarBridgeSprite::Instance->StopAnimation();
+    QVPlayerController::Instance->Get<QVPlayerLife>()->Kill();
 }
 
 }  // namespace Quorvel

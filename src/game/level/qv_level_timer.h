@@ -19,6 +19,7 @@ public:
     float TimeLeft() const { return static_cast<float>(_timeLeft); }
     float TotalTime() const { return _totalTime; }
 
+    bool killPlayerWhenTimeUp = false;
     Event<float> onStartCountDown;
     Event<> onTimeUp;  ///< Comes before the kill.
 

@@ -28,9 +28,14 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+    void OnEnable() override { StartRoutine(_lending, LendToStory()); }
+    void OnDisable() override;
+
+    Routine LendToStory();
 
     int _points = 0;
     int _totalPoints = 0;
+    RoutineHandle _lending;
 };
 
 }  // namespace Quorvel
