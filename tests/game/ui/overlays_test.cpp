@@ -30,7 +30,7 @@ protected:
   Canvas:
   children:
     - name: Ask
-      use: prefabs/ui/button_primary
+      use: prefabs/ui/button
       Rect: {{size: [300, 88]}}
       AlertButton: {}
       GamePopupBus:
