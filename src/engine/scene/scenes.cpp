@@ -48,6 +48,11 @@ Object& Scenes::LoadNow(std::string_view name, LoadMode mode) {
     return scene;
 }
 
+void Scenes::HoldLoads(const Tracked* holder, bool hold) {
+    std::erase(_holders, holder->GetLifetime());
+    if (hold) _holders.push_back(holder->GetLifetime());
+}
+
 bool Scenes::IsLoaded(std::string_view name) const {
     return std::ranges::any_of(World::Get().Scenes(),
                                [&](const auto& scene) { return scene->Name() == name && !IsKept(*scene); });
@@ -83,7 +88,7 @@ void Scenes::Advance(SceneLoad& load) {
         Content::Get().Document("scenes/" + load._name);
         load._ready = true;
     }
-    if (load._allowed) {
+    if (load._allowed && (load._forced || std::ranges::none_of(_holders, &Lifetime::IsAlive))) {
         load._requester = {};
         LoadNow(load._name, load._mode);
     }

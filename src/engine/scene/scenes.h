@@ -31,6 +31,9 @@ public:
     /// The scene activates at the end of this frame.
     void Allow() { _allowed = true; }
 
+    /// Likewise, even while somebody holds all loads.
+    void Force() { _allowed = _forced = true; }
+
 private:
     friend class Scenes;
 
@@ -39,6 +42,7 @@ private:
     LoadMode _mode;
     bool _ready = false;
     bool _allowed = false;
+    bool _forced = false;
 };
 
 /// Loads scenes/NAME.yaml between frames. A load whose requester has been destroyed is dropped.
@@ -52,6 +56,9 @@ public:
 
     /// Loads a scene outside any frame, and throws if its file is faulty.
     Object& LoadNow(std::string_view name, LoadMode mode = LoadMode::Single);
+
+    /// While anybody who still exists holds them, allowed loads wait. A menu keeps the scene below it so.
+    void HoldLoads(const Tracked* holder, bool hold);
 
     bool IsLoaded(std::string_view name) const;
 
@@ -71,6 +78,7 @@ private:
 
     std::vector<std::unique_ptr<SceneLoad>> _loads;
     std::vector<Ref<Object>> _kept;
+    std::vector<Lifetime> _holders;
 };
 
 /// The name of a scene that exists.
