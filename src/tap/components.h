@@ -4,7 +4,7 @@
 
 namespace tap {
 
-/// Offers the offline service to scene files.
+/// Offers the offline service and its pages to scene files.
 void RegisterComponents(engine::Registry& registry);
 
 }  // namespace tap

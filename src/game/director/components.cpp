@@ -5,8 +5,11 @@
 #include "game/director/game_director.h"
 #include "game/director/game_initial.h"
 #include "game/director/period_event_caller.h"
+#include "game/director/portal_scene_manager.h"
+#include "game/director/pre_level_manager.h"
 #include "game/director/qv_flow_manager.h"
 #include "game/director/scene_hook.h"
+#include "game/director/title_menu_manager.h"
 #include "game/director/tutorial_markers.h"
 
 namespace Quorvel {
@@ -18,6 +21,7 @@ void RegisterDirectorComponents(Registry& registry) {
     registry.Add<PeriodEventCaller, PeriodEventCallerDictionary>();
     registry.Add<GameFeatureChecker, GameFeatureUnlockListener>();
     registry.Add<TutorialMarkerManager, TutorialMarkerReader, TutorialMarkerSetter>();
+    registry.Add<TitleMenuManager, PortalSceneManager, PreLevelManager>();
 }
 
 }  // namespace Quorvel

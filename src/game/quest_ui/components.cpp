@@ -1,5 +1,6 @@
 #include "game/components.h"
 
+#include "game/quest_ui/pre_level_chapter_name.h"
 #include "game/quest_ui/qv_level_timer_counter.h"
 #include "game/quest_ui/qv_level_timer_ui.h"
 #include "game/quest_ui/qv_noise_overlay.h"
@@ -15,6 +16,7 @@ void RegisterQuestUIComponents(Registry& registry) {
     registry.Add<QVNotification, QVNotificationCaller, QVNoiseOverlay, QVLevelTimerCounter, QVSavedStardustUI,
                  QVTalkieCaption, QVTutorialPopup>();
     registry.Add<QVLevelTimerUI, QVStardustDisplay>();
+    registry.Add<PreLevelChapterName>();
 }
 
 }  // namespace Quorvel
