@@ -8,11 +8,17 @@ in vec2 uv;
 in vec2 place;
 out vec4 result;
 
+// The glow also covers some of what is under it, so that a wide bright area does not burn out.
+const float kCover = 0.85;
+
 vec3 Pair(float steps) {
     return texture(picture, uv + settings.xy * steps).rgb + texture(picture, uv - settings.xy * steps).rgb;
 }
 
 void main() {
-    vec3 glow = texture(picture, uv).rgb * 0.2 + Pair(1.41) * 0.28 + Pair(3.29) * 0.12;
-    result = vec4(glow * settings.z, smoothstep(0.25, 2.0, dot(place, place)) * settings.w);
+    vec3 glow = texture(picture, uv).rgb * 0.19 + Pair(1.0) * 0.17 + Pair(2.0) * 0.125;
+    glow += Pair(3.0) * 0.075 + Pair(4.0) * 0.035;
+    glow *= settings.z;
+    float spared = 1.0 - max(glow.r, max(glow.g, glow.b)) * kCover;
+    result = vec4(glow, 1.0 - spared * (1.0 - smoothstep(0.25, 2.0, dot(place, place)) * settings.w));
 }

@@ -9,5 +9,5 @@ void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
     uv = source.xy + corner * source.zw;
     place = corner * 2.0 - 1.0;
-    gl_Position = vec4(place, 0.0, 1.0);
+    gl_Position = vec4(place.x, -place.y, 0.0, 1.0);
 }

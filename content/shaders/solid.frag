@@ -1,5 +1,5 @@
 // A flat face. Light that is even across it comes ready in `shade`; here the first VARIANT lamps are added.
-// Lamp::LightOn in lighting.cpp is the same sum.
+// Lighting::AddLamps is the same sum.
 
 in vec3 place;
 in float coverage;
@@ -25,5 +25,6 @@ void main() {
         light += lamps[i + 1].rgb * (reach * reach * cone * cone * max(dot(normal, direction), 0.0));
     }
 #endif
-    result = vec4(min(shade + albedo * light, 1.0), 1.0) * coverage;
+    light *= albedo;
+    result = vec4(shade + (1.0 - shade) * light * inversesqrt(1.0 + light * light), 1.0) * coverage;
 }

@@ -51,6 +51,9 @@ void Atlas::Clear() {
     const Bounds middle{Vec2(0.5f), Vec2(0.5f)};
     _solid = Add(Bitmap({1, 1}, Premultiplied(kWhite))).Part(middle);
     _solid.opaque = true;
+    // One pixel, and its filtering out to the middle of its margin.
+    const std::uint8_t full = 255;
+    _speck = AddCoverage({1, 1}, &full, 1).Part({Vec2(-0.5f), Vec2(1.5f)});
     _clear = Add(Bitmap({1, 1})).Part(middle);
 }
 

@@ -34,6 +34,9 @@ public:
     /// Opaque white, for shapes of plain colour.
     const TextureRegion& Solid() const { return _solid; }
 
+    /// White in the middle, fading evenly to nothing at its edges.
+    const TextureRegion& Speck() const { return _speck; }
+
     /// Changes when the atlas is emptied: all regions given out before are void.
     int Generation() const { return _generation; }
 
@@ -54,6 +57,7 @@ private:
     Texture _texture{Size(kSide)};
     std::vector<Shelf> _shelves;
     TextureRegion _solid;
+    TextureRegion _speck;
     TextureRegion _clear;
     int _generation = 0;
     bool _overflowed = false;

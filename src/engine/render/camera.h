@@ -47,8 +47,8 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
 
     bool postProcessing = false;
-    float bloom = 0.6f;
-    float bloomThreshold = 0.6f;  ///< Only what is brighter blooms.
+    float bloom = 0.5f;
+    float bloomThreshold = 0.7f;  ///< Only what is brighter blooms.
     float vignette = 0.35f;       ///< How much darker the corners are.
 
 private:

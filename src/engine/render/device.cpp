@@ -1,6 +1,7 @@
 #include "engine/render/device.h"
 
 #include <GLES3/gl3.h>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/assets/content.h"
 
@@ -21,8 +22,9 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
-void Scissor(const Viewport& area) {
-    glScissor(area.corner.x, area.corner.y, std::max(area.size.x, 0), std::max(area.size.y, 0));
+void SetView(GLint location, const View& view) {
+    const Mat4 upsideDown = glm::scale(Mat4(), Vec3(1, -1, 1)) * view.worldToClip;
+    glUniformMatrix4fv(location, 1, GL_FALSE, &upsideDown[0].x);
 }
 
 template <class T>
@@ -38,6 +40,11 @@ void DescribeAttribute(GLuint location, Field Vertex::*field) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, sizeof(Field) / (kBytes ? 1 : sizeof(float)), kBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
                           kBytes, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+std::string_view ShaderFor(const DrawList::State& state) {
+    if (state.dissolve > 0) return "dissolve";
+    return state.texture ? "sprite" : "plain";
 }
 
 void AttachShader(GLuint program, GLenum type, const std::string& file, int variant) {
@@ -118,9 +125,16 @@ Device::~Device() {
 
 void Device::SetTarget(const Texture& target, const Viewport& viewport, Depth depth) {
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, depth));
-    glViewport(viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y);
+    glViewport(viewport.corner.x, target.size.y - viewport.corner.y - viewport.size.y, viewport.size.x,
+               viewport.size.y);
     Switch(GL_DEPTH_TEST, depth == Depth::With);
     _viewport = viewport;
+    _targetHeight = target.size.y;
+}
+
+void Device::Scissor(const Viewport& area) const {
+    const Size size = glm::max(area.size, 0);
+    glScissor(area.corner.x, _targetHeight - area.corner.y - size.y, size.x, size.y);
 }
 
 void Device::Clear(Color color) {
@@ -145,8 +159,8 @@ void Device::Draw(const DrawList& list) {
 }
 
 void Device::Apply(const DrawList::State& state, const View& view) {
-    const Program& program = Use("sprite", state.dissolve > 0 ? "dissolve" : state.texture ? "sprite" : "plain");
-    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &view.worldToClip[0].x);
+    const Program& program = Use("sprite", ShaderFor(state));
+    SetView(program.worldToClip, view);
     glUniform4f(program.settings, state.dissolveOrigin.x, state.dissolveOrigin.y, state.dissolve, 0);
     if (state.texture) Bind(*state.texture);
     Switch(GL_BLEND, !state.opaque);
@@ -183,7 +197,7 @@ void Device::DrawSolids(const SolidList& solids, std::span<const SolidList::Inde
     constexpr std::size_t kVectorsPerLamp = 3;
     static_assert(sizeof(Lamp) == kVectorsPerLamp * sizeof(Vec4));
     const Program& program = Use("solid", "solid", static_cast<int>(lampCount));
-    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &solids.GetView().worldToClip[0].x);
+    SetView(program.worldToClip, solids.GetView());
     if (lampCount > 0) {
         glUniform4fv(program.lamps, static_cast<GLsizei>(lampCount * kVectorsPerLamp), &solids.Lamps()[0].position.x);
     }
@@ -215,9 +229,10 @@ void Device::Present(const Texture& picture, Size window, const Viewport& viewpo
     if (viewport.size != window) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         _viewport = {{0, 0}, window};
+        _targetHeight = window.y;
         Clear(kBlack);
     }
-    Blit(picture, 0, viewport);
+    Blit(picture, 0, {viewport.corner + Size(0, viewport.size.y), viewport.size * Size(1, -1)});
     ++drawCalls;
 }
 
@@ -227,14 +242,13 @@ void Device::Blit(const Texture& picture, Name framebuffer, const Viewport& view
     glDisable(GL_SCISSOR_TEST);
     const Size end = viewport.corner + viewport.size;
     glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, viewport.corner.x, viewport.corner.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, picture.size == viewport.size ? GL_NEAREST : GL_LINEAR);
+                      GL_COLOR_BUFFER_BIT, picture.size == glm::abs(viewport.size) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 }
 
 Bitmap Device::Read(const Texture& picture, Size size) {
-    // GL counts rows from the bottom, so the copy is made upside down.
     const Texture copy(size);
-    Blit(picture, FramebufferOf(copy, Depth::Without), {{0, size.y}, {size.x, -size.y}});
+    Blit(picture, FramebufferOf(copy, Depth::Without), {{0, 0}, size});
     Bitmap bitmap(size);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (Pixel& pixel : bitmap.pixels) pixel[3] = 255;

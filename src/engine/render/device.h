@@ -21,6 +21,9 @@ struct Viewport {
 };
 
 /// Carries out drawing with OpenGL ES 3. Nothing else calls GL. It needs a current context all its life.
+///
+/// It draws upside down, as GL sees it, so that its pictures hold their top row first as a window does. A software
+/// rasteriser then presents a frame by copying memory, and not by drawing it once more.
 class Device {
 public:
     enum class Depth { Without, With };
@@ -96,6 +99,7 @@ private:
     const Program& Use(std::string_view vertexShader, std::string_view fragmentShader, int variant = 0);
     void Apply(const DrawList::State& state, const View& view);
     void DrawSolids(const SolidList& solids, std::span<const SolidList::Index> indices, std::size_t lampCount);
+    void Scissor(const Viewport& area) const;
     void DrawIndexed(std::size_t first, std::size_t count);
     void Blit(const Texture& picture, Name framebuffer, const Viewport& viewport);
 
@@ -111,6 +115,7 @@ private:
     Stream _solids;
     Name _format;
     Viewport _viewport;
+    int _targetHeight = 0;
 };
 
 }  // namespace engine

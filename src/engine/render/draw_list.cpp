@@ -97,12 +97,12 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const In
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const Index> indices,
                             const TextureRegion& region) {
     if (indices.empty()) return;
-    AddIndices(indices, region.texture, false);
+    AddIndices(indices, region.texture);
     AddVertices(vertices, region);
 }
 
 void DrawList::AddPolygon(std::span<const Vertex> corners, const TextureRegion& region) {
-    for (Index i = 2; i < corners.size(); ++i) AddIndices(std::array{0u, i - 1, i}, region.texture, false);
+    for (Index i = 2; i < corners.size(); ++i) AddIndices(std::array{0u, i - 1, i}, region.texture);
     AddVertices(corners, region);
 }
 

@@ -110,7 +110,7 @@ private:
     bool IsWide(const Bounds& rect) const;
 
     /// Adds triangles over the vertices that will be added next.
-    void AddIndices(std::span<const Index> indices, const Texture* texture, bool opaque);
+    void AddIndices(std::span<const Index> indices, const Texture* texture, bool opaque = false);
 
     View _view;
     Mat4 _transform;

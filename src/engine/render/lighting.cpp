@@ -76,10 +76,10 @@ Vec3 Lighting::EvenLightOn(Vec3 normal) const {
     return light;
 }
 
-Vec3 Lighting::LightOn(Vec3 point, Vec3 normal) const {
-    Vec3 light = EvenLightOn(normal);
-    for (const Lamp& lamp : _lamps) light += lamp.LightOn(point, normal);
-    return light;
+Vec3 Lighting::AddLamps(Vec3 shade, Vec3 albedo, Vec3 point, Vec3 normal) const {
+    Vec3 light;
+    for (const Lamp& lamp : _lamps) light += albedo * lamp.LightOn(point, normal);
+    return shade + (1.0f - shade) * light * glm::inversesqrt(1.0f + light * light);
 }
 
 }  // namespace engine

@@ -52,8 +52,8 @@ public:
     /// The ambient and directional light on a face.
     Vec3 EvenLightOn(Vec3 normal) const;
 
-    /// All the light at one place.
-    Vec3 LightOn(Vec3 point, Vec3 normal) const;
+    /// A face's colour at one place, from its `shade` in the even light. Strong light nears white without burning out.
+    Vec3 AddLamps(Vec3 shade, Vec3 albedo, Vec3 point, Vec3 normal) const;
 
     /// From the longest range to the shortest.
     const std::vector<Lamp>& Lamps() const { return _lamps; }

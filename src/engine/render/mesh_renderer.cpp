@@ -52,13 +52,15 @@ void MeshRenderer::Draw(DrawList& list) {
 
     list.SetTransform(Mat4());
     for (std::size_t face = 0; face < placed.faces.size(); ++face) {
-        if (!placed.faces[face].shown) continue;
+        const auto [normal, shown] = placed.faces[face];
+        if (!shown) continue;
 
+        const Vec3 shade = glm::min(surface.glow + surface.albedo * lighting.EvenLightOn(normal), 1.0f);
         std::array<Vertex, kMostSides> vertices;
         std::size_t count = 0;
         for (const Mesh::Corner& corner : mesh.CornersOf(mesh.Faces()[face])) {
             const Vec3 point = placed.points[corner.point];
-            const Vec3 lit = surface.glow + surface.albedo * lighting.LightOn(point, placed.faces[face].normal);
+            const Vec3 lit = lighting.AddLamps(shade, surface.albedo, point, normal);
             vertices[count++] = {point, {lit.r, lit.g, lit.b, Tint().a}, corner.uv};
         }
         list.AddPolygon(std::span(vertices).first(count), region);
@@ -92,7 +94,7 @@ bool MeshRenderer::IsSolid() const {
 SolidList::Surface MeshRenderer::GetSurface() const {
     const Vec3 emitted = Rgb(material.emission) * material.emission.a;
     const bool open = _shape == Primitive::Quad || _shape == Primitive::Disc ||
-                      (_shape == Primitive::Lathe && (_profile.front().x != 0 || _profile.back().x != 0));
+                      (!_profile.empty() && (_profile.front().x != 0 || _profile.back().x != 0));
     if (material.lit) return {Rgb(Tint()), emitted, open};
     return {Vec3(0), Rgb(Tint()) + emitted, open};
 }

@@ -10,6 +10,9 @@ namespace {
 /// Less drag than this counts as none; the formula for it would lose its precision.
 constexpr float kLeastDrag = 0.01f;
 
+/// In pixels.
+constexpr float kThinnest = 2;
+
 Vec3 TurnedAboutZ(Vec3 vector, float degrees) {
     return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)) * vector;
 }
@@ -47,7 +50,6 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
         .Field("stretch", &ParticleSystem::stretch)
         .Field("colorOverLife", &ParticleSystem::colorOverLife)
         .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
-        .Field("drawnByCameras", &ParticleSystem::drawnByCameras)
         .Operation("Emit", &ParticleSystem::Emit);
 }
 
@@ -156,22 +158,17 @@ void ParticleSystem::Advance(Particle& particle) const {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-    if (drawnByCameras) DrawParticles(list, kWhite);
-}
-
-void ParticleSystem::DrawParticles(DrawList& list, Color tint) {
     std::erase_if(_particles, [this](const Particle& particle) { return IsOver(particle); });
 
     const Mat4 transform = list.Transform();
     list.SetTransform(Mat4());
     for (Particle& particle : _particles) {
         Advance(particle);
-        DrawParticle(list, particle, worldSpace ? Mat4() : transform, tint * color);
+        DrawParticle(list, particle, worldSpace ? Mat4() : transform);
     }
-    list.SetTransform(transform);
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, const Mat4& toWorld, Color tint) const {
+void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, const Mat4& toWorld) const {
     const View& view = list.GetView();
     const float life = particle.age / particle.lifetime;
     const Vec3 center = toWorld * Vec4(particle.position, 1);
@@ -180,9 +177,9 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
     const float wanted = fullSize * sizeOverLife.Evaluate(life);
     if (wanted <= 0 || !view.Sees(center, wanted + glm::length(streak))) return;
 
-    // One that is thinner than a pixel would flicker, so it keeps that width and grows fainter instead.
-    const float width = std::max(wanted, 1 / view.PixelsPerUnit(center));
-    const Color shade = (tint * colorOverLife.Evaluate(life)).Faded(wanted / width);
+    // One that is too thin would flicker, so it keeps a least width and grows fainter instead.
+    const float width = std::max(wanted, kThinnest / view.PixelsPerUnit(center));
+    const Color shade = (color * colorOverLife.Evaluate(life)).Faded(wanted / width);
 
     const Vec2 seenStreak(glm::dot(streak, view.right), glm::dot(streak, view.up));
     const float degrees = stretch > 0 ? AngleOf(seenStreak) : particle.angle + particle.spin * particle.age;
@@ -190,7 +187,7 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
     const Vec3 along = (view.right * way.x + view.up * way.y) * (width + glm::length(seenStreak));
     const Vec3 across = (view.up * way.x - view.right * way.y) * width;
 
-    const TextureRegion region = sprite ? list.RegionOf(*sprite, Vec2(fullSize), center) : Atlas::Get().Solid();
+    const TextureRegion region = sprite ? list.RegionOf(*sprite, Vec2(fullSize), center) : Atlas::Get().Speck();
     list.AddQuad({Vertex{center - along - across, shade, {0, 0}}, Vertex{center + along - across, shade, {1, 0}},
                   Vertex{center + along + across, shade, {1, 1}}, Vertex{center - along + across, shade, {0, 1}}},
                  region);

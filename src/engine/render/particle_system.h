@@ -38,9 +38,6 @@ public:
 
     void Draw(DrawList& list) override;
 
-    /// Draws into any list, whose transform stands for the object's. This is how a canvas shows particles.
-    void DrawParticles(DrawList& list, Color tint);
-
     // When they are born.
     float rate = 0;  ///< Each second, times `rateMultiplier`.
     float rateMultiplier = 1;
@@ -67,13 +64,12 @@ public:
     bool feelsForceFields = true;  ///< In world space.
 
     // How they look.
-    Asset<Sprite> sprite;  ///< Without one they are plain squares.
+    Asset<Sprite> sprite;  ///< Without one they are soft specks.
     Vec2 size{0.2f};
     Vec2 spin;          ///< Degrees each second.
     float stretch = 0;  ///< Draws each out along the way that it goes in this many seconds.
     Gradient colorOverLife;
     Curve sizeOverLife = Curve::Constant(1);
-    bool drawnByCameras = true;
 
 private:
     /// It is moved only when it is drawn, by all the time that has passed since.
@@ -102,7 +98,7 @@ private:
     Vec3 PickOutward();
     Vec3 PickPlace(Vec3 outward);
     void Advance(Particle& particle) const;
-    void DrawParticle(DrawList& list, const Particle& particle, const Mat4& toWorld, Color tint) const;
+    void DrawParticle(DrawList& list, const Particle& particle, const Mat4& toWorld) const;
 
     std::vector<Particle> _particles;
     RandomStream _random;

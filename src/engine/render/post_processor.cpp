@@ -18,9 +18,9 @@ void DrawInto(Device& device, Texture& target, Size size) {
 
 void PostProcessor::Apply(Device& device, const Camera& camera, const Texture& target, const Viewport& viewport) {
     const Vec2 texel = 1.0f / Vec2(target.size);
-    const TextureRegion picture{&target, Vec2(viewport.corner) * texel, Vec2(viewport.corner + viewport.size) * texel};
+    const Bounds area{Vec2(viewport.corner) * texel, Vec2(viewport.corner + viewport.size) * texel};
     DrawInto(device, _bright, viewport.size / kBrightShrink);
-    device.Filter("bright", picture, {texel, camera.bloomThreshold, 0});
+    device.Filter("bright", TextureRegion{&target}.Part(area), {texel, camera.bloomThreshold, 0});
 
     DrawInto(device, _blurredAcross, viewport.size * kBlurWidth / viewport.size.x);
     const Vec2 step = 1.0f / Vec2(_blurredAcross.size);

@@ -96,7 +96,7 @@ SpriteCache::Raster SpriteCache::Rasterise(const Sprite& sprite, float scale, Te
     } else {
         raster.ownTexture = std::make_unique<Texture>(bitmap.size, edges);
         raster.ownTexture->Write({0, 0}, std::move(bitmap));
-        raster.region = {raster.ownTexture.get(), {0, 1}, {1, 0}};
+        raster.region = {raster.ownTexture.get()};
     }
     raster.region.opaque = opaque;
     return raster;

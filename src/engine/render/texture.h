@@ -10,7 +10,7 @@ namespace engine {
 
 class Texture;
 
-/// A rectangle of a texture.
+/// A rectangle of a texture; all of it unless told. Textures hold their top row first.
 struct TextureRegion {
     /// From 0..1 across the region, y up, to the texture's own coordinates.
     Vec2 Map(Vec2 point) const { return bottomLeft + (topRight - bottomLeft) * point; }
@@ -19,8 +19,8 @@ struct TextureRegion {
     TextureRegion Part(const Bounds& part) const { return {texture, Map(part.min), Map(part.max), opaque}; }
 
     const Texture* texture = nullptr;
-    Vec2 bottomLeft;
-    Vec2 topRight{1};
+    Vec2 bottomLeft{0, 1};
+    Vec2 topRight{1, 0};
     bool opaque = false;
 };
 

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/core/screen.h"
 #include "engine/render/stage.h"
 
@@ -88,6 +90,24 @@ TEST_F(CameraTest, PostProcessingSpreadsBrightLightAndDarkensCornersButSparesThe
     EXPECT_THAT(ColorAt(1.2f, -3), IsColor({0.4f, 0.4f, 0.4f}));
     EXPECT_LT(PixelAt(2, 2).r, 0.3f);
     EXPECT_THAT(PixelAt(197, 197), IsColor(kGreen));
+}
+
+TEST_F(CameraTest, TheWindowShowsTheScreenUprightWithBlackAroundIt) {
+    const auto windowPixel = [](int x, int y) {
+        Pixel pixel{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    };
+    Show("- {name: Box, SpriteRenderer: {sprite: halves, size: 20}}");
+    EXPECT_EQ(windowPixel(20, 100), Premultiplied(kRed));
+
+    Graphics::Get().SetWindow({300, 240}, {{50, 30}, {250, 230}});
+    Draw();
+    EXPECT_EQ(windowPixel(50, 30), Premultiplied(kRed));
+    EXPECT_EQ(windowPixel(249, 229), Premultiplied(kBlue));
+    EXPECT_EQ(windowPixel(49, 100), Premultiplied(kBlack));
+    EXPECT_EQ(windowPixel(60, 29), Premultiplied(kBlack));
 }
 
 TEST_F(CameraTest, RenderScaleCoarsensThePictureWithoutMovingIt) {

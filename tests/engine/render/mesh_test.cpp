@@ -36,7 +36,7 @@ TEST_F(MeshTest, IsLitByAmbientSunAndLampUnlessUnlit) {
 - {name: Wall, position: [0, 0, 0.5], MeshRenderer: {size: [20, 20, 1]}}
 - {name: Unlit, position: [5, 5], MeshRenderer: {material: {_BaseColor: "#FF0000", lit: false}}}
 - {name: Glowing, position: [5, -5], MeshRenderer: {material: {_BaseColor: black, _EmissionColor: "#00FF00"}}})");
-    EXPECT_THAT(ColorAt(-5, 0), IsColor({1, 0.5f, 0.43f}));
+    EXPECT_THAT(ColorAt(-5, 0), IsColor({0.71f, 0.5f, 0.43f}));
     EXPECT_THAT(ColorAt(-5, 4), IsColor({0, 0.5f, 0.43f})) << "outside the cone";
     EXPECT_THAT(ColorAt(5, 5), IsColor(kRed));
     EXPECT_THAT(ColorAt(5, -5), IsColor(kGreen));

@@ -50,7 +50,7 @@ TEST_F(ParticleTest, FliesTheSameWayWhetherOrNotFramesAreDrawn) {
     Show(R"(
 - name: Shot
   ParticleSystem:
-    {shapeOffset: [-8, 5], direction: [1, 0], speed: 16, gravity: [0, -20], drag: 1, lifetime: 1.02, size: 2,
+    {sprite: square, shapeOffset: [-8, 5], direction: [1, 0], speed: 16, gravity: [0, -20], drag: 1, lifetime: 1.02, size: 2,
      sizeOverLife: [[0, 1], [0.5, 0.2]], colorOverLife: {colors: [[0, "#FF0000"], [0.9, "#00FF00"]]}})");
     for (const bool drawn : {false, true}) {
         At<ParticleSystem>("Shot")->Emit(1);
@@ -66,20 +66,20 @@ TEST_F(ParticleTest, OnlyLocalOnesMoveWithTheirObjectAndAStreakLiesAlongItsWay) 
     Show(R"(
 - name: Both
   children:
-    - {name: World, ParticleSystem: {bursts: [{count: 1}], speed: 0, size: 1, color: "#FF0000"}}
-    - {name: Local, ParticleSystem: {bursts: [{count: 1}], direction: [0, -1], stretch: 4, size: 0.5, worldSpace: false}})");
+    - {name: World, ParticleSystem: {sprite: square, bursts: [{count: 1}], speed: 0, size: 1, color: "#FF0000"}}
+    - {name: Local, ParticleSystem: {bursts: [{count: 1}], direction: [0, -1], stretch: 8, size: 1, worldSpace: false}})");
     RunFrames(1);
     ObjectAt("Both").position.x = 5;
     Draw();
     EXPECT_THAT(ColorAt(0, 0), IsColor(kRed));
-    EXPECT_THAT(ColorAt(5, 2), IsColor(kWhite));
+    EXPECT_GT(ColorAt(5, 2).g, 0.4f);
     EXPECT_THAT(ColorAt(5.5f, 0), IsColor(kBlack));
 }
 
 TEST_F(ParticleTest, AForceFieldPushesOnlyThoseInRange) {
     Show(R"(
 - {name: Field, ParticleForceField: {gravity: -40, range: 4}}
-- {name: Near, position: [2, 0], ParticleSystem: &still {bursts: [{count: 1}], speed: 0, size: 1, lifetime: 9}}
+- {name: Near, position: [2, 0], ParticleSystem: &still {sprite: square, bursts: [{count: 1}], speed: 0, size: 1, lifetime: 9}}
 - {name: Far, position: [-5, 0], ParticleSystem: *still})");
     for (int i = 0; i < 6; ++i) engine->Frame(kFrame, true);
     At<ParticleForceField>("Field")->SetEnabled(false);

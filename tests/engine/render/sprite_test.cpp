@@ -45,7 +45,7 @@ TEST_F(SpriteTest, SlicedKeepsItsBorderAndClipCutsItAtAnyRenderScale) {
            R"(data-border="10")");
     const auto frame = Assets::Get().Load<Sprite>("frame");
     paint = [&](DrawList& list, const Camera*) {
-        list.SetClip(Bounds{{0, 0}, {150, 200}});
+        list.SetClip(Bounds{{0, 50}, {150, 200}});
         list.AddSlicedSprite(*frame, {{20, 20}, {180, 180}}, kWhite);
     };
     for (const float scale : {1.0f, 0.5f}) {
@@ -54,6 +54,7 @@ TEST_F(SpriteTest, SlicedKeepsItsBorderAndClipCutsItAtAnyRenderScale) {
         EXPECT_THAT(PixelAt(24, 100), IsColor(kRed));
         EXPECT_THAT(PixelAt(32, 100), IsColor(kBlue));
         EXPECT_THAT(PixelAt(147, 176), IsColor(kRed));
+        EXPECT_THAT(PixelAt(100, 47), IsColor(kBlack));
         EXPECT_THAT(PixelAt(153, 100), IsColor(kBlack));
     }
 }
