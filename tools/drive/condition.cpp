@@ -1,7 +1,12 @@
 #include "drive/condition.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
+#include "engine/audio/mixer.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
 
@@ -26,6 +31,26 @@ Condition FileExists(const Session& session, const std::string& name) {
     return {[file = session.DataDirectory() / name] { return std::filesystem::exists(file); }, "file " + name};
 }
 
+/// What the engine really does, whatever the settings screen says.
+Condition OutputIs(const Session& session, Words& words) {
+    constexpr float kTolerance = 0.01f;
+    static const std::map<std::string, float (*)()> kOutputs = {
+        {"frame-rate", [] { return static_cast<float>(Screen::Get().targetFrameRate); }},
+        {"render-scale", [] { return Screen::Get().renderScale; }},
+        {"post-processing", [] { return Camera::Main()->postProcessing ? 1.0f : 0.0f; }},
+        {"music", [] { return Mixer::Get().MixOf(Bus::Music).gain; }},
+        {"effects", [] { return Mixer::Get().MixOf(Bus::Effects).gain; }},
+    };
+
+    const std::string name = words.Text("an output's name");
+    if (!kOutputs.contains(name)) throw Error("there is no output \"{}\"", name);
+    const float wanted = words.Number("a value");
+    return {[&session, read = kOutputs.at(name), wanted] {
+                return session.IsRunning() && std::abs(read() - wanted) < kTolerance;
+            },
+            fmt::format("output {} {}", name, wanted)};
+}
+
 Condition Not(const Condition& condition) {
     return {std::not_fn(condition.holds), "no " + condition.wanted, condition.interval};
 }
@@ -38,8 +63,9 @@ Condition Condition::Take(Words& words, const Session& session) {
     if (words.Accept("text")) return TextIsVisible(session, words.Text("a text"));
     if (words.Accept("gone")) return Not(TextIsVisible(session, words.Text("a text")));
     if (words.Accept("file")) return FileExists(session, words.Text("a file's name"));
+    if (words.Accept("output")) return OutputIs(session, words);
     if (words.Accept("quit")) return {[&session] { return !session.IsRunning(); }, "quit"};
-    throw Error("expected scene, text, gone, file or quit");
+    throw Error("expected scene, text, gone, file, output or quit");
 }
 
 }  // namespace drive

@@ -10,7 +10,8 @@ namespace drive {
 
 /// Something about the game that a script waits for or expects.
 struct Condition {
-    /// Takes `[no] scene NAME`, `[no] text "words"`, `gone "words"`, `[no] file NAME` or `quit` from a line.
+    /// Takes `scene NAME`, `text "words"`, `gone "words"`, `file NAME`, `output NAME VALUE` or `quit` from a line,
+    /// with or without `no` before it.
     static Condition Take(Words& words, const Session& session);
 
     std::function<bool()> holds;
