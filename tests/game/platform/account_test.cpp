@@ -16,7 +16,6 @@ protected:
     void StartEngine() override {
         GameTest::StartEngine();
         service = tap::AccountService::Instance->Get<tap::OfflineService>();
-        service->Initialize({});
     }
 
     template <class T>
