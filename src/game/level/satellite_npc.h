@@ -9,6 +9,7 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/prelude.h"
+#include "game/story/compiled_story.h"
 
 namespace Quorvel {
 
@@ -27,7 +28,7 @@ public:
     float interactRadius = 1.5f;
     float confirmInteractTime = 2;
     float confirmResetTime = 0.5f;  ///< A craft that is back in range sooner than this keeps its progress.
-    std::string storyName;
+    StoryPath storyName;
     Event<Ref<SatelliteNPC>> onInteract;
     float sparkRotationSpeed = 80;
     Ref<AudioSource> areaAudioSource;

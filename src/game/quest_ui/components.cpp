@@ -1,10 +1,12 @@
 #include "game/components.h"
 
+#include "game/quest_ui/float_quest_info.h"
 #include "game/quest_ui/pre_level_chapter_name.h"
 #include "game/quest_ui/qv_level_timer_counter.h"
 #include "game/quest_ui/qv_level_timer_ui.h"
 #include "game/quest_ui/qv_noise_overlay.h"
 #include "game/quest_ui/qv_notification.h"
+#include "game/quest_ui/qv_quest_info_text.h"
 #include "game/quest_ui/qv_saved_stardust_ui.h"
 #include "game/quest_ui/qv_stardust_display.h"
 #include "game/quest_ui/qv_talkie_caption.h"
@@ -17,6 +19,7 @@ void RegisterQuestUIComponents(Registry& registry) {
                  QVTalkieCaption, QVTutorialPopup>();
     registry.Add<QVLevelTimerUI, QVStardustDisplay>();
     registry.Add<PreLevelChapterName>();
+    registry.Add<FloatQuestInfo, QVLocalizedQuestInfo, QVQuestInfoText>();
 }
 
 }  // namespace Quorvel
