@@ -4,6 +4,7 @@
 #include "game/director/feature_gates.h"
 #include "game/director/game_director.h"
 #include "game/director/game_initial.h"
+#include "game/director/loading_scene_manager.h"
 #include "game/director/period_event_caller.h"
 #include "game/director/portal_scene_manager.h"
 #include "game/director/pre_level_manager.h"
@@ -15,6 +16,7 @@
 namespace Quorvel {
 
 void RegisterDirectorComponents(Registry& registry) {
+    registry.Add<LoadingSceneManager>();
     registry.Add<EternalManager, GameInitial, GameDirector>();
     registry.Add<QVFlowManager, QVSceneTransition>();
     registry.Add<SceneHookProxy, SceneHookReader>();
