@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "drive/finger.h"
+#include "engine/core/screen.h"
+#include "engine/physics/picking.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
@@ -60,15 +63,34 @@ Ref<ScrollView> ViewThatHides(const Object& object) {
     return ViewportOf(*view).Contains(OnScreen(*rect).Center()) ? nullptr : view;
 }
 
+/// The middle of the object's rect, or of the volume by which a thing in the world is picked.
+Vec2 CenterOnScreen(const Object& object) {
+    const Ref<PickCollider> volume = object.Find<PickCollider>();
+    if (!volume) return OnScreen(*object.Get<Rect>()).Center();
+    return Camera::Main()->WorldToScreen(object.LocalToWorld() * Vec4(volume->center, 1));
+}
+
+/// Things in the world are reached through the scroll view that lies over them, while nothing covers that.
+Ref<ScrollView> ViewOverWorld() {
+    const Ref<Object> front = PressableAt(Vec2(Screen::Get().size) * 0.5f);
+    return front ? front->Find<ScrollView>() : nullptr;
+}
+
+std::optional<Vec2> PickPoint(const Object& thing) {
+    const Ref<ScrollView> view = ViewOverWorld();
+    const Vec2 point = CenterOnScreen(thing);
+    return view && PressableAt(point) == &view->GetObject() ? std::optional(point) : std::nullopt;
+}
+
 /// False if the object is not scrolled out of sight, or its view cannot be dragged now.
 bool ScrollToward(Session& session, const Object& object) {
-    const Ref<ScrollView> view = ViewThatHides(object);
+    const Ref<ScrollView> view = object.Find<PickCollider>() ? ViewOverWorld() : ViewThatHides(object);
     const std::optional<Vec2> grip = view ? GripOf(*view) : std::nullopt;
     if (!grip) return false;
 
     const Bounds viewport = ViewportOf(*view);
     const Vec2 axis = view->horizontal ? Vec2(1, 0) : Vec2(0, 1);
-    const Vec2 direction = axis * glm::sign(viewport.Center() - OnScreen(*object.Get<Rect>()).Center());
+    const Vec2 direction = axis * glm::sign(viewport.Center() - CenterOnScreen(object));
     const Vec2 to = *grip + direction * viewport.Extent() * kScrollShareOfView;
     Finger(session).Drag(*grip, to, kScrollSeconds, kScrollRestSeconds);
     return true;
@@ -130,7 +152,9 @@ std::optional<Vec2> Target::Approach(Session& session) {
 
 std::vector<Target::Candidate> Target::ObjectCandidates() const {
     std::vector<Candidate> candidates;
-    for (const Ref<Object>& object : FindObjects(_name)) candidates.push_back({object, PressPoint(*object)});
+    for (const Ref<Object>& object : FindObjects(_name)) {
+        candidates.push_back({object, object->Find<PickCollider>() ? PickPoint(*object) : PressPoint(*object)});
+    }
     return candidates;
 }
 

@@ -1,6 +1,7 @@
 #include "game/components.h"
 
 #include "game/director/eternal_manager.h"
+#include "game/director/express_open_system.h"
 #include "game/director/feature_gates.h"
 #include "game/director/game_director.h"
 #include "game/director/game_initial.h"
@@ -10,6 +11,7 @@
 #include "game/director/pre_level_manager.h"
 #include "game/director/qv_flow_manager.h"
 #include "game/director/scene_hook.h"
+#include "game/director/scene_link.h"
 #include "game/director/title_menu_manager.h"
 #include "game/director/tutorial_markers.h"
 
@@ -19,9 +21,9 @@ void RegisterDirectorComponents(Registry& registry) {
     registry.Add<LoadingSceneManager>();
     registry.Add<EternalManager, GameInitial, GameDirector>();
     registry.Add<QVFlowManager, QVSceneTransition>();
-    registry.Add<SceneHookProxy, SceneHookReader>();
+    registry.Add<SceneHookProxy, SceneHookReader, SceneLink>();
     registry.Add<PeriodEventCaller, PeriodEventCallerDictionary>();
-    registry.Add<GameFeatureChecker, GameFeatureUnlockListener>();
+    registry.Add<ExpressOpenSystem, GameFeatureChecker, GameFeatureUnlockListener>();
     registry.Add<TutorialMarkerManager, TutorialMarkerReader, TutorialMarkerSetter>();
     registry.Add<TitleMenuManager, PortalSceneManager, PreLevelManager>();
 }
