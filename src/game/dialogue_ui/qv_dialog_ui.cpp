@@ -11,6 +11,10 @@ constexpr float kAfterglow = 0.8f;  ///< The alpha of the blinks with which the 
 
 }  // namespace
 
+void QVDialogUI::SenderColor::Describe(Schema<SenderColor>& schema) {
+    schema.Required("sender", &SenderColor::sender).Required("color", &SenderColor::color);
+}
+
 void QVDialogUI::Describe(Schema<QVDialogUI>& schema) {
     schema.Needs<CanvasGroup>()
         .Needs<UIFlicker>()
@@ -21,6 +25,7 @@ void QVDialogUI::Describe(Schema<QVDialogUI>& schema) {
         .Field("exitPrompt", &QVDialogUI::exitPrompt)
         .Field("typingSpeed", &QVDialogUI::typingSpeed)
         .Field("senderSpace", &QVDialogUI::senderSpace)
+        .Field("senderColors", &QVDialogUI::senderColors)
         .Field("typingSound", &QVDialogUI::typingSound)
         .Event("onTypeEnd", &QVDialogUI::onTypeEnd);
 }
@@ -40,6 +45,8 @@ void QVDialogUI::Hide() {
 void QVDialogUI::AddNewMessage(std::string_view sender, std::string_view content) {
     const Ref<Text> line = _textPool.Take();
     line->SetText(fmt::format("{}<indent=25%>{}", sender, content));
+    const auto tint = std::ranges::find(senderColors, sender, &SenderColor::sender);
+    line->rendererColor = tint == senderColors.end() ? kWhite : tint->color;
 
     const auto release = [this](Rect& child) { _textPool.Release(child.Get<Text>()); };
     if (_cacheSender.empty() || _cacheSender == sender) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
@@ -15,6 +16,13 @@ namespace Quorvel {
 /// The radio window, in which the messages of a contact are typed out one below the other.
 class QVDialogUI : public Behaviour {
 public:
+    struct SenderColor {
+        static void Describe(Schema<SenderColor>& schema);
+
+        std::string sender;
+        Color color;
+    };
+
     static void Describe(Schema<QVDialogUI>& schema);
 
     /// Opens the window for a new dialogue.
@@ -34,8 +42,9 @@ public:
     Ref<Object> poolParent;
     Ref<QVDialogTitle> dialogTitle;
     Ref<Object> exitPrompt;
-    float typingSpeed = 20;  ///< Characters a second.
-    float senderSpace = 10;  ///< Above a message whose sender is not the last one's.
+    float typingSpeed = 20;                 ///< Characters a second.
+    float senderSpace = 10;                 ///< Above a message whose sender is not the last one's.
+    std::vector<SenderColor> senderColors;  ///< They tint the lines of these senders.
     SoundName typingSound;
     Event<> onTypeEnd;
 

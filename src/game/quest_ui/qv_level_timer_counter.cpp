@@ -3,7 +3,10 @@
 namespace Quorvel {
 
 void QVLevelTimerCounter::Describe(Schema<QVLevelTimerCounter>& schema) {
-    schema.Needs<CanvasGroup>().Needs<UIFlicker>().Field("text", &QVLevelTimerCounter::text);
+    schema.Needs<CanvasGroup>()
+        .Needs<UIFlicker>()
+        .Field("text", &QVLevelTimerCounter::text)
+        .Field("tickSound", &QVLevelTimerCounter::tickSound);
 }
 
 void QVLevelTimerCounter::Show() {
@@ -30,6 +33,7 @@ void QVLevelTimerCounter::Awake() {
 Routine QVLevelTimerCounter::Count() {
     for (int number = kFirstNumber; number >= 0; --number) {
         text->SetText(std::to_string(number));
+        Audio::Get().Play(this, tickSound);
         co_await Seconds(1);
     }
     Hide();

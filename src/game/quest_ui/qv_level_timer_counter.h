@@ -17,6 +17,7 @@ public:
     void Hide();
 
     Ref<Text> text;
+    SoundName tickSound;
 
 private:
     void Awake() override;

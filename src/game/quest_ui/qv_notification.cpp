@@ -16,6 +16,7 @@ void QVNotification::Describe(Schema<QVNotification>& schema) {
         .Field("timeBetween", &QVNotification::timeBetween)
         .Field("text", &QVNotification::text)
         .Field("textFlicker", &QVNotification::textFlicker)
+        .Field("messageSound", &QVNotification::messageSound)
         .Operation("PushNotification", &QVNotification::PushNotification)
         .Operation("ClearNotification", &QVNotification::ClearNotification);
 }
@@ -97,6 +98,7 @@ Routine QVNotification::PlayNotification() {
 }
 
 Routine QVNotification::TypeMessage(NotificationInfo message) {
+    Audio::Get().Play(this, messageSound);
     text->SetText(message.Content);
     text->maxVisibleCharacters = 0;
     const auto length = static_cast<float>(text->CharacterCount());

@@ -37,6 +37,7 @@ public:
     float timeBetween = 0.15f;
     Ref<Text> text;
     Ref<UIFlicker> textFlicker;  ///< Its `textFlickColor` is also the colour of the text after each flicker.
+    SoundName messageSound;
 
 private:
     struct NotificationInfo {
