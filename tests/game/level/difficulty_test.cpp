@@ -25,7 +25,7 @@ protected:
     - {name: Digits, Image: , QVLevelTimerCounter: {text: Number}, children: [{name: Number, Text: }]})";
         for (int link = 0; link < kLinks; ++link) {
             level +=
-                fmt::format("\n- {{name: Link{}, use: prefabs/test_checkpoint, position: [{}, 5], ", link, link * 10);
+                fmt::format("\n- {{name: Link{}, use: prefabs/bare_checkpoint, position: [{}, 5], ", link, link * 10);
             level +=
                 link + 1 < kLinks ? fmt::format("IntelCheckpoint: {{next: Link{}}}}}", link + 1) : "IntelCheckpoint: }";
         }

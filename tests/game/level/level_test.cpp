@@ -44,29 +44,10 @@ constexpr std::string_view kSystems = R"(
     {speedCurve: 5, alphaCurve: 1, particleEmitCurve: 1, particle: ., glowLightSprite: ., virtualCamera: BridgeCamera}
 )";
 
-constexpr std::string_view kCheckpoint = R"(
-name: Checkpoint
-tag: Checkpoint
-CircleCollider2D: {isTrigger: true}
-Checkpoint:
-  bubbleSprite: Bubble
-  effectRingSprite: Ring
-  effectRingAlphaCurve: 1
-  iconSprite: Icon
-  forceField: Burst
-  activateParticle: Burst
-children:
-  - {name: Bubble, SpriteRenderer: {sprite: ui/circle}}
-  - {name: Ring, SpriteRenderer: {sprite: ui/ring, enabled: false}}
-  - {name: Icon, SpriteRenderer: {sprite: icons/flag, enabled: false}}
-  - {name: Burst, active: false, ParticleSystem: , ParticleForceField: {enabled: false}}
-)";
-
 }  // namespace
 
 void LevelTest::SetUp() {
     GameTest::SetUp();
-    AddContent("prefabs/test_checkpoint.yaml", kCheckpoint);
     AddContent("data/TestMotor.yaml", "SecondOrderDynamicsParameter: {f: 3}");
     LoadLevel(kSystems);
     craft = QVPlayerController::Instance;

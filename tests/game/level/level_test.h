@@ -24,7 +24,7 @@ class LevelTest : public GameTest {
 protected:
     void SetUp() override;
 
-    /// Loads and starts the objects. They may use the prefab "prefabs/test_checkpoint".
+    /// Loads and starts the objects. They may use the prefab "prefabs/bare_checkpoint".
     void LoadLevel(std::string_view yaml);
 
     /// Each of these frames is one physics step.

@@ -13,7 +13,7 @@ using Life = LevelTest;
 
 TEST_F(Life, ACloudKillsOnceAndTheCraftComesBackAtItsCheckpoint) {
     LoadLevel(R"(
-- {name: Rest, use: prefabs/test_checkpoint, position: [3, 1]}
+- {name: Rest, use: prefabs/bare_checkpoint, position: [3, 1]}
 - {name: Cloud, tag: Cloud, position: [8, 0], BoxCollider2D: {isTrigger: true}})");
     const int& deaths = Count(life->OnPlayerDie);
     const int& revivals = Count(At<Checkpoint>("Rest")->onPlayerReviveHere);
@@ -42,8 +42,8 @@ TEST_F(Life, ACloudKillsOnceAndTheCraftComesBackAtItsCheckpoint) {
 
 TEST_F(Life, OneCheckpointIsActiveAndAQuickReturnKeepsItsIcon) {
     LoadLevel(R"(
-- {name: A, use: prefabs/test_checkpoint, position: [3, 0]}
-- {name: B, use: prefabs/test_checkpoint, position: [6, 0]})");
+- {name: A, use: prefabs/bare_checkpoint, position: [3, 0]}
+- {name: B, use: prefabs/bare_checkpoint, position: [6, 0]})");
     for (const float x : {3, 6, 3}) Visit({x, 0});
     RunSeconds(2);
     EXPECT_EQ(Checkpoint::ActiveCheckpoint(), At<Checkpoint>("A"));

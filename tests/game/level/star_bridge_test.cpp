@@ -13,24 +13,10 @@ class StarBridges : public LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        AddContent("prefabs/test_bridge.yaml", R"(
-name: Bridge
-SmoothPath: {waypoints: [[2, 0], [12, 0]]}
-LineRenderer:
-StarBridge: {path: ., tubeLineRenderer: ., startEntrance: Start, endEntrance: End}
-children:
-  - name: Start
-    SpriteRenderer: {sprite: level/bridge_entrance}
-    CircleCollider2D: {isTrigger: true, radius: 0.4}
-    Collider2DEvent: {onTriggerEnter: [{..: StarBridge.HandlePlayerEnter, with: false}]}
-  - name: End
-    SpriteRenderer: {sprite: level/bridge_entrance}
-    CircleCollider2D: {isTrigger: true, radius: 0.4}
-    Collider2DEvent: {onTriggerEnter: [{..: StarBridge.HandlePlayerEnter, with: true}]})");
         LoadLevel(R"(
-- {name: Bridge, use: prefabs/test_bridge}
-- {name: Second, use: prefabs/test_bridge, position: [0, 10]}
-- {name: Third, use: prefabs/test_bridge, position: [0, 20]})");
+- {name: Bridge, use: prefabs/bare_bridge}
+- {name: Second, use: prefabs/bare_bridge, position: [0, 10]}
+- {name: Third, use: prefabs/bare_bridge, position: [0, 20]})");
         bridge = At<StarBridge>("Bridge");
     }
 
