@@ -6,6 +6,7 @@
 #include "engine/audio/playlist.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/camera/camera_rig.h"
+#include "engine/camera/parallax.h"
 #include "engine/camera/smooth_path.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -75,7 +76,7 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<WorldText>();
     registry.Add<CircleCollider2D, BoxCollider2D, PolygonCollider2D, CompositeCollider2D, TileMapCollider2D>();
     registry.Add<Rigidbody2D, BoxPickCollider, SpherePickCollider>();
-    registry.Add<CameraBrain, VirtualCamera, Confiner2D, ImpulseSource, SmoothPath>();
+    registry.Add<CameraBrain, VirtualCamera, Confiner2D, Parallax, ImpulseSource, SmoothPath>();
     registry
         .Add<Camera, Light, LineRenderer, MeshRenderer, ParticleForceField, ParticleSystem, SpriteRenderer, TileMap>();
     RegisterUiComponents();

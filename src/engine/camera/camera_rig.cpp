@@ -16,7 +16,10 @@ void CameraRig::Advance() {
     std::erase_if(_impulses, [](const Impulse& impulse) {
         return !impulse.source || impulse.Age() >= impulse.source->Duration();
     });
-    if (_brain && _brain->IsRunning()) _brain->Guard([this] { _brain->Drive(_cameras, Shake()); });
+    if (!_brain || !_brain->IsRunning()) return;
+
+    _brain->Guard([this] { _brain->Drive(_cameras, Shake()); });
+    _scenery.ForEach([eye = Vec2(_brain->GetObject().WorldPosition())](Parallax& layer) { layer.Place(eye); });
 }
 
 Vec2 CameraRig::Shake() const {

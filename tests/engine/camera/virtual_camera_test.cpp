@@ -44,6 +44,15 @@ TEST_F(VirtualCameras, PriorityThenRecencyDecidesAndABlendCanBeTurnedBack) {
     ExpectView({2, 0});
 }
 
+TEST_F(VirtualCameras, FarSceneryKeepsUpWithTheViewInTheSameFrame) {
+    Load(R"(
+- {name: Follower, VirtualCamera: {follow: Target}}
+- {name: Hills, position: [2, 4], Parallax: {follow: [1, 0.25]}})");
+    ObjectAt("Target").position = {10, 12, 0};
+    RunFrames(1);
+    EXPECT_EQ(ObjectAt("Hills").position, Vec3(10, 6, 0));
+}
+
 TEST_F(VirtualCameras, TheLagIsTheSameAtAnyFrameRateAndSurvivesAWarp) {
     Load("- {name: Follower, VirtualCamera: {follow: Target, damping: 0.25}}");
     Object& target = ObjectAt("Target");
