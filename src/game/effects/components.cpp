@@ -9,6 +9,7 @@
 #include "game/effects/object_rotation.h"
 #include "game/effects/object_scaler.h"
 #include "game/effects/path_follow_glow.h"
+#include "game/effects/path_line.h"
 #include "game/effects/post_processing_setting_sync.h"
 #include "game/effects/qv_audio_manager.h"
 #include "game/effects/satellite_visual.h"
@@ -21,8 +22,8 @@ namespace Quorvel {
 void RegisterEffectComponents(Registry& registry) {
     registry.Add<QVAudioManager, StardustSound, SimpleSFXPlayer, SoundGroupProxy, PlaylistProxy, StopTargetPlaylist,
                  EternalSoundGroupCreator>();
-    registry.Add<GlowLightSprite, GlowLightFader, PathFollowGlow, ObjectRotation, ObjectScaler, MaterialOffseter,
-                 StarBackgroundQuad, SatelliteVisual, ConstantImpulse>();
+    registry.Add<GlowLightSprite, GlowLightFader, PathFollowGlow, PathLine, ObjectRotation, ObjectScaler,
+                 MaterialOffseter, StarBackgroundQuad, SatelliteVisual, ConstantImpulse>();
     registry.Add<InputDebugDisplay>();
     registry.Add<AntennaLight, PostProcessingSettingSync>();
 }
