@@ -5,6 +5,7 @@
 #include "drive/finger.h"
 #include "drive/given.h"
 #include "drive/monkey.h"
+#include "drive/pilot.h"
 #include "drive/script.h"
 #include "drive/target.h"
 
@@ -83,6 +84,13 @@ void Point(Script& script, Words& words) {
     (finger.*act)(TakePoint(script, words));
 }
 
+void Fly(Script& script, Words& words) {
+    const bool into = words.Accept("into");
+    Pilot pilot(script.session, words);
+    if (into) return pilot.RunInto();
+    pilot.Arrive();
+}
+
 void Monkey(Script& script, Words& words) {
     RunMonkey(script.session, words.Seconds());
 }
@@ -131,6 +139,7 @@ constexpr Command kCommands[] = {
     {.name = "down", .run = Point<&Finger::Down>, .needsGame = true},
     {.name = "move", .run = Point<&Finger::Move>, .needsGame = true},
     {.name = "up", .run = Point<&Finger::Up>, .needsGame = true},
+    {.name = "fly", .run = Fly, .needsGame = true},
     {.name = "monkey", .run = Monkey, .needsGame = true},
     {.name = "shot", .run = Shot, .needsGame = true},
     {.name = "given", .run = Given, .needsGame = true},

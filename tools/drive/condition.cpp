@@ -4,11 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "drive/pilot.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
+#include "game/level/qv_moon_dynamic_difficulty.h"
 
 namespace drive {
 namespace {
@@ -51,6 +53,17 @@ Condition OutputIs(const Session& session, Words& words) {
             fmt::format("output {} {}", name, wanted)};
 }
 
+Condition CloudIsAt(const Session& session, Vec2 place) {
+    return {[&session, place] { return session.IsRunning() && IsCloudAt(place); },
+            fmt::format("cloud {} {}", place.x, place.y)};
+}
+
+Condition DifficultyIs(int level) {
+    const auto& difficulty = Quorvel::QVMoonDynamicDifficulty::Instance;
+    return {[&difficulty, level] { return difficulty && difficulty->Difficulty() == level; },
+            fmt::format("difficulty {}", level)};
+}
+
 Condition Not(const Condition& condition) {
     return {std::not_fn(condition.holds), "no " + condition.wanted, condition.interval};
 }
@@ -64,8 +77,10 @@ Condition Condition::Take(Words& words, const Session& session) {
     if (words.Accept("gone")) return Not(TextIsVisible(session, words.Text("a text")));
     if (words.Accept("file")) return FileExists(session, words.Text("a file's name"));
     if (words.Accept("output")) return OutputIs(session, words);
+    if (words.Accept("cloud")) return CloudIsAt(session, words.Point());
+    if (words.Accept("difficulty")) return DifficultyIs(words.Integer("a difficulty"));
     if (words.Accept("quit")) return {[&session] { return !session.IsRunning(); }, "quit"};
-    throw Error("expected scene, text, gone, file, output or quit");
+    throw Error("expected scene, text, gone, file, output, cloud, difficulty or quit");
 }
 
 }  // namespace drive

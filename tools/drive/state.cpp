@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/pilot.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
@@ -22,6 +23,7 @@ std::string DescribeState(const Session& session, const std::vector<std::string>
             state["pressables"].push_back(
                 {{"path", pressable.object->Path()}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}});
         }
+        if (const auto craft = CraftPosition()) state["craft"] = {{"x", craft->x}, {"y", craft->y}};
     }
     state["errors"] = errors;
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
