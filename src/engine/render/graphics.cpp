@@ -49,10 +49,6 @@ Bitmap Graphics::ReadPixels() {
     return GetPainter().ReadFrame();
 }
 
-double Graphics::MeasureLayerMilliseconds() {
-    return GetPainter().MeasureLayerMilliseconds();
-}
-
 const Lighting& Graphics::GetLighting() const {
     return GetPainter().lighting;
 }

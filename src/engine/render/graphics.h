@@ -57,10 +57,6 @@ public:
     /// The last frame drawn, at the size of the screen. Throws without a context.
     Bitmap ReadPixels();
 
-    /// Times one blended, textured quad over the whole screen: the unit in which the cost of a frame is judged.
-    /// Throws without a context.
-    double MeasureLayerMilliseconds();
-
     /// The light of the frame that is being drawn.
     const Lighting& GetLighting() const;
 

@@ -1,6 +1,5 @@
 #include "engine/render/painter.h"
 
-#include <chrono>
 #include <ranges>
 
 #include "engine/core/screen.h"
@@ -138,35 +137,6 @@ void Painter::DrawOverlay(const Camera* camera, Vec2 extent, const Texture& targ
 
 Bitmap Painter::ReadFrame() {
     return device.Read(_frame, Screen::Get().size);
-}
-
-double Painter::MeasureLayerMilliseconds() {
-    constexpr int kLayers = 8;
-    constexpr int kTrials = 9;
-
-    const Size size = Screen::Get().size;
-    const Texture target(size);
-    Texture picture(Size(256));
-    picture.Write({0, 0}, Bitmap(picture.size, Premultiplied(kWhite.Faded(0.5f))));
-
-    const auto time = [&](int layers) {
-        _list.Begin(View::Flat(size, size));
-        for (int i = 0; i < layers; ++i) _list.AddQuad({Vec2(0), size}, {&picture}, kWhite.Faded(0.5f));
-        const auto start = std::chrono::steady_clock::now();
-        device.SetTarget(target, Whole(target));
-        device.Draw(_list);
-        device.Finish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-
-    // The median leaves out the trial that compiles the shader, and those that other programs disturb.
-    std::array<double, kTrials> costs;
-    for (double& cost : costs) {
-        const double one = time(1);
-        cost = (time(1 + kLayers) - one) / kLayers;
-    }
-    std::ranges::sort(costs);
-    return costs[kTrials / 2];
 }
 
 }  // namespace engine

@@ -27,7 +27,6 @@ public:
 
     void Present(Size window, const Viewport& viewport) { device.Present(_frame, window, viewport); }
     Bitmap ReadFrame();
-    double MeasureLayerMilliseconds();
 
     Device device;
     Lighting lighting;
