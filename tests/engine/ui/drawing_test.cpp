@@ -65,6 +65,22 @@ TEST_F(UiDrawingTest, GraphicsPaintTheirShapes) {
     }
 }
 
+TEST_F(UiDrawingTest, GlyphsStandUprightInTheirOrderAndColours) {
+    LoadCanvas(R"(
+- name: Words
+  Rect: {anchor: bottomLeft, size: 200}
+  Text: {text: "<color=#FF0000>▼</color><color=#0000FF>▲</color>", size: 100, verticalAlign: Middle}
+)");
+    Draw();
+    for (const int y : {75, 125}) {
+        SCOPED_TRACE(y);
+        EXPECT_THAT(PixelAt(50, y), IsColor(kRed));
+        EXPECT_THAT(PixelAt(150, y), IsColor(kBlue));
+        EXPECT_THAT(PixelAt(75, y), IsColor(y > 100 ? kRed : kBlack));
+        EXPECT_THAT(PixelAt(125, y), IsColor(y > 100 ? kBlack : kBlue));
+    }
+}
+
 TEST_F(UiDrawingTest, TextFadesTowardTheEdgeOfASoftMask) {
     LoadCanvas(R"(
 - name: Mask
