@@ -1,6 +1,8 @@
 #include "game/level/star_bridge.h"
 
 #include "game/level/qv_effect_system.h"
+#include "game/level/qv_player_controller.h"
+#include "game/level/qv_player_life.h"
 #include "game/level/star_bridge_sprite.h"
 
 namespace Quorvel {
@@ -50,7 +52,8 @@ void StarBridge::Deactivate() {
 }
 
 void StarBridge::HandlePlayerEnter(bool reverseDirection) {
-    if (StarBridgeSprite::Instance->IsPlaying()) return;
+    // A dead craft drifts on, and a flight would take it away from the checkpoint at which it revives.
+    if (StarBridgeSprite::Instance->IsPlaying() || !QVPlayerController::Instance->Get<QVPlayerLife>()->Alive()) return;
     _reverseDirection = reverseDirection;
     QVEffectSystem::PlayEffect(QVEffectSystem::kStarBridge, &GetObject());
 }

@@ -23,7 +23,8 @@ public:
     void Activate();
     void Deactivate();
 
-    /// For the entrances' triggers: false at the start, true at the end. It does nothing during a flight.
+    /// For the entrances' triggers: false at the start, true at the end. It does nothing during a flight, or
+    /// while the craft is dead.
     void HandlePlayerEnter(bool reverseDirection);
     void ResetState() { onResetState.Raise(); }
     void UpdateState();

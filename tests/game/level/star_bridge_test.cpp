@@ -73,6 +73,16 @@ TEST_F(StarBridges, EveryBridgeThatIsAskedForDuringTheSequenceOpens) {
     EXPECT_TRUE(At<StarBridge>("Third")->Activated());
 }
 
+TEST_F(StarBridges, ADeadCraftThatDriftsIntoAnEntranceRevivesAtItsCheckpoint) {
+    bridge->Activate();
+    RunSeconds(0.6f);
+    Visit({1.2f, 0});
+    craft->Push({4, 0});
+    life->Kill();
+    RunSeconds(4);
+    EXPECT_THAT(CraftPosition(), IsAt(0, 0));
+}
+
 TEST_F(StarBridges, ATimeUpEndsTheFlightWhereItIsAndTheCraftRevives) {
     const int& resets = Count(bridge->onResetState);
     QVLevelTimer::Instance->killPlayerWhenTimeUp = true;
