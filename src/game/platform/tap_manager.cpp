@@ -120,32 +120,43 @@ void TapManager::TryLogout() {
 
 Routine TapManager::SlowLogout() {
     GameLoadingOverlay::Instance->AddLoadingCount();
-    const auto logout = tap::AccountService::Instance->Logout();
+    const RoutineHandle logout = Logout([this] { ForgetUser(); });
+    const auto pending = [logout] { return logout.IsRunning(); };
     co_await RealSeconds(kLogoutWait);
-    for (float waited = kLogoutWait; !logout() && waited < kLogoutPatience; waited += RealDeltaTime()) {
+    for (float waited = kLogoutWait; pending() && waited < kLogoutPatience; waited += RealDeltaTime()) {
         co_await NextFrame();
     }
     GameLoadingOverlay::Instance->ReduceLoadingCount();
 
     // The player may go on meanwhile, and is taken to the title if the answer comes after all.
-    if (!logout()) GameAlert::Alert("退出登录失败", "账号服务迟迟没有回应，<br>请稍后重试。");
-    co_await Until(logout);
-    if (FinishLogout(logout)) JumpToTitleMenu();
+    if (pending()) GameAlert::Alert("退出登录失败", "账号服务迟迟没有回应，<br>请稍后重试。");
+    co_await While(pending);
+    if (!_user) JumpToTitleMenu();
 }
 
-bool TapManager::FinishLogout(const tap::Request<>& logout) {
+RoutineHandle TapManager::Logout(std::function<void()> callback) {
+    return StartRoutine(SignOut(std::move(callback)));
+}
+
+Routine TapManager::SignOut(std::function<void()> callback) {
+    const auto logout = tap::AccountService::Instance->Logout();
+    co_await Until(logout);
+
     try {
         logout.Result();
     } catch (const tap::Error& failure) {
         GameAlert::Alert("退出登录失败", Explain(failure));
-        return false;
+        co_return;
     }
+    if (callback) callback();
+}
+
+void TapManager::ForgetUser() {
     _handlingLogin.Stop();
     _user.reset();
     _loginHandled = false;
     AchievementManager::Instance->ResetState();
     DataStoreManager::Instance->ClearSavingPath();
-    return true;
 }
 
 }  // namespace Quorvel

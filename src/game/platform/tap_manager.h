@@ -17,6 +17,7 @@ namespace Quorvel {
 class TapManager : public Behaviour {
 public:
     static inline Ref<TapManager> Instance;
+    static inline PerRun<bool> TapInit{false};
 
     static void Describe(Schema<TapManager>& schema);
 
@@ -27,8 +28,9 @@ public:
     /// Takes up a login that the service still holds. A check that fails counts as nobody being logged in.
     void CheckLoginState(std::function<void(bool loggedIn)> callback);
 
-    /// `callback` follows a success. Of anything else the player is told.
+    // `callback` follows a success. Of anything else the player is told.
     void Login(std::function<void()> callback);
+    RoutineHandle Logout(std::function<void()> callback);
 
     /// Asks, logs out and returns to the title menu.
     void TryLogout();
@@ -42,6 +44,7 @@ private:
 
     Routine QueryUser(std::function<void(bool)> callback);
     Routine SignIn(std::function<void()> callback);
+    Routine SignOut(std::function<void()> callback);
 
     /// Throws for a user whose id cannot name a save file.
     void HandleLogin(const tap::User& user);
@@ -50,11 +53,7 @@ private:
     void HandleTapMomentCallback(const tap::CommunityNotice& notice) const;
 
     Routine SlowLogout();
-
-    /// Forgets the user once the service has. If it has failed, tells the player and is false.
-    bool FinishLogout(const tap::Request<>& logout);
-
-    static inline PerRun<bool> TapInit{false};
+    void ForgetUser();
 
     std::optional<tap::User> _user;
     bool _loginHandled = false;
