@@ -5,7 +5,9 @@ namespace Quorvel {
 void SatelliteVisual::Describe(Schema<SatelliteVisual>& schema) {
     schema.Field("shimmerAngle", &SatelliteVisual::shimmerAngle)
         .Field("shimmerMaxScale", &SatelliteVisual::shimmerMaxScale)
-        .Field("shimmerRenderer", &SatelliteVisual::shimmerRenderer);
+        .Field("shimmerRenderer", &SatelliteVisual::shimmerRenderer)
+        .Optional("circleRenderer", &SatelliteVisual::circleRenderer)
+        .Optional("glowRenderer", &SatelliteVisual::glowRenderer);
 }
 
 void SatelliteVisual::Start() {

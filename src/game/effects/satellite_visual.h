@@ -15,6 +15,10 @@ public:
     float shimmerMaxScale = 1.3f;
     Ref<MaterialRenderer> shimmerRenderer;
 
+    // The satellite's other lights, which stay as they are.
+    Ref<MaterialRenderer> circleRenderer;
+    Ref<MaterialRenderer> glowRenderer;
+
 private:
     void Start() override;
     void Update() override;

@@ -64,23 +64,22 @@ void QVNotification::Display() {
     _display = true;
     text->SetText("");
     _canvas->SetEnabled(true);
-    ResizeTo(_displayHeight, Ease::OutCubic).OnComplete([this] { StartRoutine(_messageRoutine, PlayNotification()); });
+    ResizeTo(_displayHeight, Ease::OutCubic, [this] { StartRoutine(_messageRoutine, PlayNotification()); });
 }
 
 void QVNotification::Hide() {
     _display = false;
-    ResizeTo(0, Ease::InOutCubic).OnComplete([this] {
+    ResizeTo(0, Ease::InOutCubic, [this] {
         _canvas->SetEnabled(false);
         RefreshDisplayState();
     });
 }
 
-Tween QVNotification::ResizeTo(float height, Ease ease) {
+void QVNotification::ResizeTo(float height, Ease ease, std::function<void()> callback) {
     _resize.Cancel();
     _resizer->targetY = height;
     _resizer->tweenType = ease;
-    _resize = _resizer->Resize();
-    return _resize;
+    _resize = _resizer->Resize(std::move(callback));
 }
 
 Routine QVNotification::PlayNotification() {

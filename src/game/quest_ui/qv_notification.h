@@ -51,7 +51,7 @@ private:
     void RefreshDisplayState();
     void Display();
     void Hide();
-    Tween ResizeTo(float height, Ease ease);
+    void ResizeTo(float height, Ease ease, std::function<void()> callback);
 
     Routine PlayNotification();
     Routine TypeMessage(NotificationInfo message);

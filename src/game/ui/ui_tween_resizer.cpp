@@ -11,7 +11,7 @@ void UITweenResizer::Describe(Schema<UITweenResizer>& schema) {
         .Field("targetY", &UITweenResizer::targetY)
         .Field("tweenTime", &UITweenResizer::tweenTime)
         .Field("tweenType", &UITweenResizer::tweenType)
-        .Operation("Resize", &UITweenResizer::Resize)
+        .Operation("Resize", Overload<>(&UITweenResizer::Resize))
         .Operation("SetScale", &UITweenResizer::SetScale)
         .Operation("SetTargetX", &UITweenResizer::SetTargetX)
         .Operation("SetTargetY", &UITweenResizer::SetTargetY);

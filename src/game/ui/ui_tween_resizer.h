@@ -12,8 +12,9 @@ public:
 
     static void Describe(Schema<UITweenResizer>& schema);
 
-    /// Cancels no earlier tween. To hear of the end: `resizer->Resize().OnComplete(...)`.
+    /// Cancels no earlier tween. `callback`, if there is one, runs at the end.
     Tween Resize();
+    Tween Resize(std::function<void()> callback) { return Resize().OnComplete(std::move(callback)); }
 
     void SetScale(float scale) { GetObject().scale = Vec3(scale); }
     void SetTargetX(float value) { targetX = value; }
