@@ -6,6 +6,7 @@
 #include "game/director/game_director.h"
 #include "game/director/game_initial.h"
 #include "game/director/loading_scene_manager.h"
+#include "game/director/novel_director.h"
 #include "game/director/period_event_caller.h"
 #include "game/director/portal_scene_manager.h"
 #include "game/director/pre_level_manager.h"
@@ -19,6 +20,7 @@ namespace Quorvel {
 
 void RegisterDirectorComponents(Registry& registry) {
     registry.Add<LoadingSceneManager>();
+    registry.Add<NovelDirector>();
     registry.Add<EternalManager, GameInitial, GameDirector>();
     registry.Add<QVFlowManager, QVSceneTransition>();
     registry.Add<SceneHookProxy, SceneHookReader, SceneLink>();
