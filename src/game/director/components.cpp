@@ -19,8 +19,7 @@
 namespace Quorvel {
 
 void RegisterDirectorComponents(Registry& registry) {
-    registry.Add<LoadingSceneManager>();
-    registry.Add<NovelDirector>();
+    registry.Add<LoadingSceneManager, NovelDirector>();
     registry.Add<EternalManager, GameInitial, GameDirector>();
     registry.Add<QVFlowManager, QVSceneTransition>();
     registry.Add<SceneHookProxy, SceneHookReader, SceneLink>();
