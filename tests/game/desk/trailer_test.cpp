@@ -26,10 +26,11 @@ protected:
 
     static const auto& Lines() { return ObjectAt("Lines").Children(); }
 
-    /// The lines that are at full brightness.
+    /// The lines ahead that are at full brightness.
     static std::string Readable() {
         std::string texts;
         for (const auto& line : Lines()) {
+            if (line->WorldPosition().z < ObjectAt("Rig/Camera").WorldPosition().z) continue;
             if (line->Get<WorldText>()->color.a > 0.99f) texts += line->Get<WorldText>()->text;
         }
         return texts;
