@@ -48,7 +48,10 @@ void SceneScroller::OnPointerUp(const PointerEvent& event) {
 }
 
 void SceneScroller::Pick(Vec2 screenPoint) {
-    const Ray ray = Camera::Main()->ScreenRay(screenPoint);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;  // A finger that was held since before the letters hid the room.
+
+    const Ray ray = camera->ScreenRay(screenPoint);
     if (const Ref<Object> hit = Picking::Get().Raycast(ray, maxClickDistance, clickLayerMask)) {
         onClickObject.Raise(hit->Name());
         onValidClick.Raise(screenPoint);

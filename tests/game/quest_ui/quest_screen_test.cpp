@@ -70,7 +70,7 @@ TEST_F(QuestScreenTest, DraggingTheListNeitherOpensACardNorLeavesItShrunk) {
     Input::Get().PointerMove(0, point + Vec2(0, 120));
     RunFrames(2);
     EXPECT_EQ(CardOf(kGhost).scale.x, 1);
-    EXPECT_LT(At<CanvasGroup>("Quests/Header")->alpha, 0.9f);
+    EXPECT_LT(At<CanvasGroup>("Quests/Inbox/Header")->alpha, 0.9f);
 
     Input::Get().PointerUp(0, point + Vec2(0, 120));
     RunSeconds(1);
