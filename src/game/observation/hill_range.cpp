@@ -1,0 +1,50 @@
+#include "game/observation/hill_range.h"
+
+#include "engine/core/random.h"
+#include "game/observation/grid_indices.h"
+#include "game/observation/sky_angles.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr int kSteps = 360;
+constexpr float kSoftEdge = 0.07f;  // About a pixel, over which the skyline fades out.
+constexpr float kDetailScale = 3.1f;
+constexpr float kDetailShare = 0.22f;
+
+}  // namespace
+
+void HillRange::Describe(Schema<HillRange>& schema) {
+    schema.Extends<Renderer>()
+        .Field("radius", &HillRange::radius)
+        .Field("elevation", &HillRange::elevation)
+        .Field("height", &HillRange::height)
+        .Field("frequency", &HillRange::frequency)
+        .Field("seed", &HillRange::seed)
+        .Field("depth", &HillRange::depth)
+        .Field("footColor", &HillRange::footColor);
+}
+
+void HillRange::Awake() {
+    for (int step = 0; step <= kSteps; ++step) {
+        const float heading = 360.0f * static_cast<float>(step) / kSteps;
+        const float skyline = SkylineAt(heading);
+        _vertices.push_back({SkyDirection(heading, skyline + kSoftEdge) * radius, color.WithAlpha(0)});
+        _vertices.push_back({SkyDirection(heading, skyline) * radius, color});
+        _vertices.push_back({SkyDirection(heading, elevation - depth) * radius, footColor});
+    }
+    _indices = GridIndices(2, kSteps);
+}
+
+void HillRange::Draw(DrawList& list) {
+    list.AddTriangles(_vertices, _indices);
+}
+
+float HillRange::SkylineAt(float heading) const {
+    // Walking a circle through the noise brings the skyline back to where it began.
+    const Vec3 point = SkyDirection(heading, 0) * frequency + seed;
+    const auto wave = [&](float scale) { return 2 * PerlinNoise(point.x * scale, point.z * scale) - 1; };
+    return elevation + height * (wave(1) + kDetailShare * wave(kDetailScale));
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,67 @@
+#include "game/observation/star_field.h"
+
+#include "engine/core/random.h"
+#include "game/observation/sky_angles.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr float kRarityOfBright = 4;  // The power that skews their brightness toward faint.
+constexpr float kFaintestAlpha = 0.55f;
+constexpr Vec2 kTwinkleRates{0.7f, 3.2f};  // Radians a second.
+
+}  // namespace
+
+void StarField::Describe(Schema<StarField>& schema) {
+    schema.Extends<Renderer>()
+        .Required("sprite", &StarField::sprite)
+        .Field("seed", &StarField::seed)
+        .Field("count", &StarField::count)
+        .Field("radius", &StarField::radius)
+        .Field("size", &StarField::size)
+        .Required("colors", &StarField::colors)
+        .Required("clearness", &StarField::clearness)
+        .Field("twinkle", &StarField::twinkle)
+        .Optional("milkyWay", &StarField::milkyWay);
+}
+
+void StarField::Draw(DrawList& list) {
+    if (_stars.empty()) Scatter();
+
+    const View& view = list.GetView();
+    const Vec3 origin = GetObject().WorldPosition();
+    const double now = Clock::Get().Now();
+    list.SetTransform(Mat4());
+    const TextureRegion region = list.RegionOf(*sprite, Vec2(size.y), view.eye + view.forward * radius);
+    for (const Star& star : _stars) {
+        const Vec3 center = origin + star.position;
+        if (!view.Sees(center, star.size)) continue;
+
+        const float dip = 0.5f + 0.5f * static_cast<float>(std::sin(now * star.twinkleRate + star.position.x));
+        const Color shade = (color * star.color).Faded(1 - twinkle * dip);
+        const Vec3 right = view.right * (star.size / 2);
+        const Vec3 up = view.up * (star.size / 2);
+        list.AddQuad({Vertex{center - right - up, shade, {0, 0}}, Vertex{center + right - up, shade, {1, 0}},
+                      Vertex{center + right + up, shade, {1, 1}}, Vertex{center - right + up, shade, {0, 1}}},
+                     region);
+    }
+}
+
+void StarField::Scatter() {
+    RandomStream random(seed);
+    while (std::ssize(_stars) < count) {
+        // Equal steps of height cut equal areas from a sphere.
+        const float elevation = glm::degrees(std::asin(random.Range(0, 1)));
+        const Vec3 direction = SkyDirection(random.Range(0, 360), elevation);
+        if (milkyWay && random.Range(0, 1) > milkyWay->DensityAt(direction)) continue;
+
+        const float brightness = std::pow(random.Range(0, 1), kRarityOfBright);
+        const float alpha = Lerp(kFaintestAlpha, 1.0f, brightness) * clearness.Evaluate(elevation);
+        _stars.push_back({.position = direction * radius,
+                          .size = Lerp(size.x, size.y, brightness),
+                          .color = colors.Evaluate(random.Range(0, 1)).Faded(alpha),
+                          .twinkleRate = random.Range(kTwinkleRates.x, kTwinkleRates.y)});
+    }
+}
+
+}  // namespace Quorvel
