@@ -200,7 +200,7 @@ TEST_F(Observation, NothingInterruptsACommunication) {
 TEST_F(Observation, CommandsAndEmptyLinesMakeNoBubble) {
     AddContent("stories/odd.json", R"({"inkVersion": 20, "listDefs": {}, "root": ["done", {
         "sky_stage": ["^@cue", "\n", "^one", "\n", "end", null], "sky_clock": ["end", null]}]})");
-    StoryManager::Instance->storyText = Asset<CompiledStory>("odd");
+    StoryManager::Instance->storyText = Assets::Get().Load<CompiledStory>("odd");
     StoryManager::Instance->Load("");
 
     Call("Stage");
