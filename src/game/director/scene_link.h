@@ -10,7 +10,7 @@ class SceneLink : public Component {
 public:
     static void Describe(Schema<SceneLink>& schema) { schema.Operation("Load", &SceneLink::Load); }
 
-    void Load(const std::string& scene) const { Scenes::Get().Load(this, scene); }
+    void Load(const SceneName& scene) const { Scenes::Get().Load(this, scene.name); }
 };
 
 }  // namespace Quorvel
