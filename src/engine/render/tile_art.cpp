@@ -31,6 +31,8 @@ constexpr float kInnerRounding = 0.14f;
 constexpr float kEdgeWidth = 0.055f;
 constexpr float kEdgeGlow = 0.22f;
 constexpr float kEdgeGlowWidth = 0.42f;
+constexpr float kStrutWidth = 0.035f;
+constexpr float kStrutGlow = 0.2f;
 
 Vec2 CenterOf(int cell) {
     return Vec2(cell & 1, cell >> 1) - 0.5f;
@@ -108,7 +110,8 @@ private:
     Color WallAt(Vec2 point) const {
         const float distance = WallDistance(_tile.cells, point);
         const float glow = Clamp01(1 + distance / kEdgeGlowWidth);
-        const Color body = Lerp(_fill, _rim, kEdgeGlow * glow * glow);
+        const float strut = Inside(std::abs(std::abs(point.x) - std::abs(point.y)) - kStrutWidth);
+        const Color body = Lerp(_fill, _rim, std::max(kEdgeGlow * glow * glow, kStrutGlow * strut));
         return Lerp(_rim, body, Inside(distance + kEdgeWidth)).WithAlpha(Inside(distance));
     }
 

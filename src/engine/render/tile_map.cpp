@@ -11,7 +11,7 @@ using Cell = TileArt::Cell;
 
 constexpr Color kCloudFill{0.42f, 0.247f, 0.494f};
 constexpr Color kCloudRim{0.898f, 0.541f, 0.651f};
-constexpr Color kWallFill{0.075f, 0.106f, 0.25f};
+constexpr Color kWallFill{0.15f, 0.19f, 0.38f};
 constexpr Color kWallRim{0.56f, 0.58f, 0.85f};
 
 constexpr std::array kOutside{Cell::Empty, Cell::Empty, Cell::Empty, Cell::Empty};
@@ -67,9 +67,10 @@ void TileMap::DrawRow(DrawList& list, TileArt::Tile look, Size first, int lastX)
         look.cells = CellsAround(tile);
         if (look.cells == kOutside) continue;
 
-        // Inside, all is of one colour, and one quad serves for a whole run.
+        // Inside a cloud all is of one colour, and one quad serves for a whole run.
+        const bool plain = style == TileStyle::Cloud && look.cells == kInside;
         const Size start = tile;
-        while (look.cells == kInside && tile.x < lastX && CellsAround(tile + Size(1, 0)) == kInside) ++tile.x;
+        while (plain && tile.x < lastX && CellsAround(tile + Size(1, 0)) == kInside) ++tile.x;
         list.AddQuad(RectOf(start, tile), TileArt::Get().RegionOf(look), Tint());
     }
 }
