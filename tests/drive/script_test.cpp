@@ -106,6 +106,25 @@ TEST_F(ScriptTest, AFailureNamesItsLine) {
     }
 }
 
+TEST_F(ScriptTest, AFlightArrivesOrSaysWhyNot) {
+    options = {.framesPerSecond = 30};
+    const std::string dock = R"(include tests/playthroughs/parts/login.play
+given won=FirstEcho target=CloudSea scene=Player
+include tests/playthroughs/parts/enter.play
+)";
+    const Json craft = Json::parse(Play(dock + "fly -3 2\nwait 1\nstate"))["craft"];
+    EXPECT_NEAR(craft["x"].get<float>(), -3, 0.25f);
+    EXPECT_NEAR(craft["y"].get<float>(), 2, 0.25f);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"fly 0 20", "the craft is held up at 0.0 3.8"},
+        {"fly 12 0 12 -8", "the craft was lost on the way to 12.0 -8.0"},
+        {"fly into 2 0", "the craft arrived, and nothing took it"},
+        {"fly @Nowhere", "expected one object @Nowhere"},
+    };
+    for (const auto& [line, message] : cases) EXPECT_THAT(FailureOf(dock + line), HasSubstr(message));
+}
+
 TEST_F(ScriptTest, IncludesAreFoundFromTheIncludingFile) {
     Write("parts/inner.play", "wait 1\nexpect quit");
     const std::string outer = Write("parts/outer.play", "include inner.play");
