@@ -78,9 +78,10 @@ Condition Condition::Take(Words& words, const Session& session) {
     if (words.Accept("file")) return FileExists(session, words.Text("a file's name"));
     if (words.Accept("output")) return OutputIs(session, words);
     if (words.Accept("cloud")) return CloudIsAt(session, words.Point());
+    if (words.Accept("craft-away")) return {IsCraftAway, "craft-away"};
     if (words.Accept("difficulty")) return DifficultyIs(words.Integer("a difficulty"));
     if (words.Accept("quit")) return {[&session] { return !session.IsRunning(); }, "quit"};
-    throw Error("expected scene, text, gone, file, output, cloud, difficulty or quit");
+    throw Error("expected scene, text, gone, file, output, cloud, craft-away, difficulty or quit");
 }
 
 }  // namespace drive

@@ -35,8 +35,7 @@ std::optional<Vec2> StickPoint() {
 }
 
 bool IsCraftTaken() {
-    return !QVPlayerController::Instance || QVPlayerController::Instance->PlayerHide() ||
-           VirtualJoystick::Current->HideState();
+    return !QVPlayerController::Instance || IsCraftAway() || VirtualJoystick::Current->HideState();
 }
 
 /// The pixels from the stick's centre to its full deflection.
@@ -63,6 +62,10 @@ bool Covers(const TileMap& map, Vec2 place) {
 std::optional<Vec2> CraftPosition() {
     if (!QVPlayerController::Instance) return std::nullopt;
     return QVPlayerController::Instance->Get<Rigidbody2D>()->Position();
+}
+
+bool IsCraftAway() {
+    return QVPlayerController::Instance && QVPlayerController::Instance->PlayerHide();
 }
 
 bool IsCloudAt(Vec2 place) {

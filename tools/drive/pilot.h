@@ -12,6 +12,9 @@ namespace drive {
 /// Where the craft is. None outside a level.
 std::optional<Vec2> CraftPosition();
 
+/// Whether the craft is dead or on a bridge.
+bool IsCraftAway();
+
 /// Whether a cloud covers this place in the level.
 bool IsCloudAt(Vec2 place);
 
