@@ -26,8 +26,8 @@ TEST_F(TileMapTest, AWallCoversItsCellsWithAnEdgeAndRoundCorners) {
     EXPECT_TRUE(map->IsSolid(3, 1));
     EXPECT_FALSE(map->IsSolid(2, 2) || map->IsSolid(3, 0) || map->IsSolid(-1, 0) || map->IsSolid(0, 3));
     EXPECT_NEAR(CoveredPixels(), 9 * 40 * 40, 300);
-    EXPECT_THAT(ColorAt(-3, 0), IsColor(kRed));
-    EXPECT_GT(ColorAt(-4, 0).b, 0.1f) << "struts cross in the middle of a cell";
+    EXPECT_THAT(ColorAt(-4, 0), IsColor(kRed));
+    EXPECT_GT(ColorAt(-2, 0).b, 0.1f) << "struts cross in the middle of a cell";
     EXPECT_GT(ColorAt(-7.95f, 0).b, 0.8f);
     EXPECT_THAT(ColorAt(-7.9f, 5.85f), IsColor(kBlack));
 }
