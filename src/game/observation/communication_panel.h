@@ -38,7 +38,7 @@ public:
     Ref<Image> fluidImage;
     Ref<Image> gridImage;
     Ref<ComScrollView> comScrollView;
-    Event<> onEndCom;  ///< Halfway through the closing, while the background still hides the sky.
+    Event<> onEndCom;  ///< Halfway through the closing, while the background still veils the sky.
 
 private:
     void Awake() override { Instance = this; }

@@ -1,7 +1,7 @@
 #include "game/observation/hill_range.h"
 
 #include "engine/core/random.h"
-#include "game/observation/grid_indices.h"
+#include "game/observation/color_grid.h"
 #include "game/observation/sky_angles.h"
 
 namespace Quorvel {
@@ -37,7 +37,7 @@ void HillRange::Awake() {
 }
 
 void HillRange::Draw(DrawList& list) {
-    list.AddTriangles(_vertices, _indices);
+    list.AddTriangles(_vertices, _indices, kUntextured);
 }
 
 float HillRange::SkylineAt(float heading) const {

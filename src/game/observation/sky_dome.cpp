@@ -1,6 +1,6 @@
 #include "game/observation/sky_dome.h"
 
-#include "game/observation/grid_indices.h"
+#include "game/observation/color_grid.h"
 #include "game/observation/sky_angles.h"
 
 namespace Quorvel {
@@ -8,8 +8,8 @@ namespace {
 
 // The mesh is a cube blown up into a ball, without its floor, which the ground hides.
 constexpr Vec2 kFaces[] = {{0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}};
-constexpr int kPatchesPerFace = 12;
-constexpr int kCellsPerPatch = 7;
+constexpr int kPatchesPerFace = 20;
+constexpr int kCellsPerPatch = 4;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void SkyDome::Draw(DrawList& list) {
     if (_patches.empty()) Build();
     for (const Patch& patch : _patches) {
         const Vec3 center = list.Transform() * Vec4(patch.center, 1);
-        if (list.GetView().Sees(center, patch.reach)) list.AddTriangles(patch.vertices, _patchIndices);
+        if (list.GetView().Sees(center, patch.reach)) list.AddTriangles(patch.vertices, _patchIndices, kUntextured);
     }
 }
 

@@ -197,6 +197,26 @@ TEST_F(Observation, NothingInterruptsACommunication) {
     EXPECT_TRUE(Shows("一颗往远处去的"));
 }
 
+TEST_F(Observation, TheListFollowsTheNewestMessageUnlessItIsHeld) {
+    const Ref<ScrollView> list = CommunicationPanel::Instance->comScrollView->Get<ScrollView>();
+    const Vec2 middle = Vec2(Screen::Get().size) / 2.0f;
+    Call("Class");
+    RunSeconds(4);
+    CommunicationPanel::Instance->Choose(0);
+    RunSeconds(4);
+
+    Input::Get().PointerDown(0, middle);
+    RunFrames(1);
+    CommunicationPanel::Instance->Choose(0);
+    RunSeconds(4);
+    EXPECT_GT(list->NormalizedPosition(), 0.3f);
+
+    Input::Get().PointerUp(0, middle);
+    CommunicationPanel::Instance->Choose(0);
+    RunSeconds(4);
+    EXPECT_NEAR(list->NormalizedPosition(), 0, 0.01f);
+}
+
 TEST_F(Observation, CommandsAndEmptyLinesMakeNoBubble) {
     AddContent("stories/odd.json", R"({"inkVersion": 20, "listDefs": {}, "root": ["done", {
         "sky_stage": ["^@cue", "\n", "^one", "\n", "end", null], "sky_clock": ["end", null]}]})");

@@ -7,6 +7,9 @@
 
 namespace Quorvel {
 
+/// A grid that covers much of the screen is worth a batch of its own, which reads no texture.
+inline const TextureRegion kUntextured{};
+
 /// The triangles of a grid of this many cells, whose corners are listed row by row.
 inline std::vector<DrawList::Index> GridIndices(unsigned columns, unsigned rows) {
     std::vector<DrawList::Index> indices;
