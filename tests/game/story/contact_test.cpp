@@ -105,6 +105,20 @@ TEST_F(Contact, CarriesOutItsCommandsAfterwardsAndGoesOnPastBadOnes) {
     EXPECT_TRUE(Shows("Other"));
 }
 
+TEST_F(Contact, APlayerMayKeepTappingAsTheWinningDialogueCloses) {
+    Call(kWinner);
+    ASSERT_TRUE(WaitFor("按任意键返回"));
+    const Vec2 thumb = *PressPoint(ObjectAt("RadioWindow/Safe/Console/Replies/Core/Buttons/B"));
+    for (int i = 0; i < 30; ++i) {
+        Input::Get().PointerDown(0, thumb);
+        RunFrames(2);
+        Input::Get().PointerUp(0, thumb);
+        RunFrames(2);
+    }
+    EXPECT_TRUE(HasWon());
+    EXPECT_FALSE(HasInput());
+}
+
 TEST_F(Contact, PassesOverASatelliteWithoutAStoryAndAPressThatComesTooLate) {
     Call(kMute);
     EXPECT_FALSE(Target());
