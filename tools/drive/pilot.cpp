@@ -6,6 +6,7 @@
 #include "engine/render/tile_map.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "game/director/qv_flow_manager.h"
 #include "game/level/qv_player_controller.h"
 #include "game/level/tags.h"
 #include "game/level/virtual_joystick.h"
@@ -13,6 +14,7 @@
 namespace drive {
 namespace {
 
+using Quorvel::QVFlowManager;
 using Quorvel::QVPlayerController;
 using Quorvel::VirtualJoystick;
 
@@ -28,10 +30,9 @@ constexpr float kArrivalDistance = 0.2f;
 
 /// Where a finger can take hold of the stick. None while that would not move the craft.
 std::optional<Vec2> StickPoint() {
-    const Ref<VirtualJoystick> stick = VirtualJoystick::Current;
-    const Ref<QVPlayerController> craft = QVPlayerController::Instance;
-    if (!stick || !craft || stick->HideState() || !craft->Get<MoveInput>()->IsEnabled()) return std::nullopt;
-    return PressPoint(stick->inputAreaRect->GetObject());
+    if (!QVFlowManager::Instance || !QVFlowManager::Instance->TransitionInComplete()) return std::nullopt;
+    if (!QVPlayerController::Instance->Get<MoveInput>()->IsEnabled()) return std::nullopt;
+    return PressPoint(VirtualJoystick::Current->inputAreaRect->GetObject());
 }
 
 bool IsCraftTaken() {
