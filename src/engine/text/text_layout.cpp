@@ -26,6 +26,13 @@ constexpr float kMostEnlargedOnCanvas = 1.5f;
 constexpr float kMostEnlargedInWorld = 1.1f;
 constexpr float kLeastPixelsPerEmInWorld = 12;
 
+/// A row is not cut back to less than this share of its characters for the sake of a rest.
+constexpr float kLeastPhrasedRow = 0.3f;
+
+bool IsAmong(char32_t code, std::u32string_view codes) {
+    return codes.find(code) != codes.npos;
+}
+
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u00A0' || code == U'\u3000';
 }
@@ -108,14 +115,14 @@ void TextLayout::Arrange() {
     // Offsets in percent count for nothing here, or a box that fits itself to its text would never come to rest.
     _preferredWidth = 0;
     for (Row row; row.end < _cells.size();) {
-        row = FillRow(row.end, 0, false);
+        row = FillRow(row.end, _cells.size(), 0, false);
         _preferredWidth = std::max(_preferredWidth, row.width);
     }
 
     _height = 0;
     std::optional<float> fixedBaseline;
     for (std::size_t begin = 0; begin < _cells.size();) {
-        const Row row = FillRow(begin, _width, _style.wrap);
+        const Row row = PhraseRow(begin);
         const std::span<Cell> cells = std::span(_cells).subspan(begin, row.end - begin);
 
         // The line feed after a row of small print, being outside its tags, must not make the row tall.
@@ -133,12 +140,49 @@ void TextLayout::Arrange() {
     }
 }
 
-TextLayout::Row TextLayout::FillRow(std::size_t begin, float width, bool wrap) {
+// Chinese has no spaces, so a row that is simply filled mostly ends inside a word, and may leave one character over.
+TextLayout::Row TextLayout::PhraseRow(std::size_t begin) {
+    const Row full = FillRow(begin, _cells.size(), _width, _style.wrap);
+    const int rowsLeft = RowsLeftInParagraph(full.end);
+    if (rowsLeft == 0) return full;
+
+    // The last end of a sentence that will do, or else the last comma.
+    std::optional<std::size_t> chosen;
+    for (std::size_t rest = full.end; rest - begin >= kLeastPhrasedRow * (full.end - begin); --rest) {
+        if (!IsRestBefore(rest)) continue;
+        if (RowsLeftInParagraph(rest) > rowsLeft) break;
+        const bool endsSentence = _cells[rest - 1].code != U'，';
+        if (!chosen || endsSentence) chosen = rest;
+        if (endsSentence) break;
+    }
+
+    // Counting rows has moved the cells after the rest.
+    return FillRow(begin, chosen.value_or(_cells.size()), _width, _style.wrap);
+}
+
+int TextLayout::RowsLeftInParagraph(std::size_t begin) {
+    int rows = 0;
+    for (; begin < _cells.size() && _cells[begin - 1].code != U'\n'; ++rows) {
+        begin = FillRow(begin, _cells.size(), _width, _style.wrap).end;
+    }
+    return rows;
+}
+
+bool TextLayout::IsRestBefore(std::size_t cell) const {
+    std::size_t mark = cell - 1;
+    if (_cells[cell].code == U'“' && IsAmong(_cells[mark].code, U"：”")) return true;
+    if (_breaks[mark] != LINEBREAK_ALLOWBREAK) return false;
+
+    while (mark > 0 && IsAmong(_cells[mark].code, U"”）」》")) --mark;
+    return IsAmong(_cells[mark].code, U"，。；？！…—");
+}
+
+TextLayout::Row TextLayout::FillRow(std::size_t begin, std::size_t limit, float width, bool wrap) {
     Row row{begin};
     std::optional<Row> lastBreak;
     float pen = _cells[begin].indent.At(width);
 
-    while (row.end < _cells.size()) {
+    while (row.end < limit) {
         Cell& cell = _cells[row.end];
         if (cell.tabStop) {
             const float stop = cell.tabStop->At(width);

@@ -18,7 +18,8 @@ namespace engine {
 class DrawList;
 
 /// A rich text (see rich_text.h), broken into rows at a width. It is in the units of its owner, and the same whatever
-/// the window's size.
+/// the window's size. A row ends where the voice would rest, after a comma or a full stop, when that costs no extra
+/// row.
 ///
 /// Colour, the visible limit and the height of the box cost no new layout, so they are given where they are used.
 /// A `box` is the rectangle in which the text is aligned, as wide as the layout; the text may overflow it.
@@ -89,7 +90,10 @@ private:
     Cell Measure(const RichCharacter& character) const;
     void FindBreaks();
     void Arrange();
-    Row FillRow(std::size_t begin, float width, bool wrap);
+    Row PhraseRow(std::size_t begin);
+    Row FillRow(std::size_t begin, std::size_t limit, float width, bool wrap);
+    int RowsLeftInParagraph(std::size_t begin);
+    bool IsRestBefore(std::size_t cell) const;
 
     std::span<const Cell> VisibleCells(int visible) const;
     Vec2 TopLeft(const Bounds& box) const;

@@ -63,6 +63,31 @@ TEST_F(TextLayoutTest, BreaksRowsByTheRulesOfChinese) {
     EXPECT_THAT(Rows(), ElementsAre("一二"));
 }
 
+TEST_F(TextLayoutTest, EndsARowAtARestWhenThatCostsNoRow) {
+    const struct {
+        const char* text;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"一二，三四五六七。", {"一二，", "三四五六七。"}},
+        {"一，二，三四五六七。", {"一，二，", "三四五六七。"}},
+        {"一二。三，四五六七", {"一二。", "三，四五六七"}},
+        {"一二。三，四五六七八九十", {"一二。三，", "四五六七八九十"}},
+        {"“一二。”三四五六", {"“一二。”", "三四五六"}},
+        {"一二：“三四五六”", {"一二：", "“三四五六”"}},
+        {"“一二”“三四五六”", {"“一二”", "“三四五六”"}},
+        {"一二，三四五六七。\n八九十百千万亿", {"一二，", "三四五六七。\n", "八九十百千万亿"}},
+        {"一二，三四五六七八九十百", {"一二，三四五六七", "八九十百"}},
+        {"一，二三四五六七八", {"一，二三四五六七", "八"}},
+        {"一“二”三四五六七八", {"一“二”三四五六", "七八"}},
+        {"一二，三四", {"一二，三四"}},
+    };
+    for (const auto& [text, rows] : cases) {
+        Lay(text, 80);
+        EXPECT_THAT(Rows(), ElementsAreArray(rows)) << text;
+        EXPECT_LE(Extent().max.x, 80) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, MeasuresWhatItsTagsAskFor) {
     const struct {
         const char* text;
