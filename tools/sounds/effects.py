@@ -168,8 +168,12 @@ def desk_photo():
     return (knock(520, 0.05) * 0.5 + rustle(0.16) * 0.3 + celesta("F#5 A5", 0.16, 0.6).at(0.08) * 0.5).in_hall(0.5)
 
 
-def desk_terminal():
-    return (run(partial(knock, seconds=0.04), "B4 D5 A4", 0.075) + run(beep, "A5 D6", 0.08).at(0.26) * 0.2).in_room()
+def desk_cat():
+    """A sleepy chirp, then one breath of purring out and one in."""
+    chirp = (tone("A4", 0.2, to="E5") + tone("A5", 0.2, to="E6") * 0.3).wavering(27, 0.7).swelled(0.6)
+    breath_out = noise(90, 650, 0.75).wavering(25, 0.95).swelled(0.3)
+    breath_in = noise(120, 850, 0.5).wavering(29, 0.95).swelled(0.4)
+    return (chirp * 0.3 + breath_out.at(0.18) + breath_in.at(0.98) * 0.55).in_room(0.2)
 
 
 def look_upwards():
@@ -245,12 +249,9 @@ EFFECTS = {
     "desk_mug": desk_mug,
     "desk_window": desk_window,
     "desk_telescope": desk_telescope,
-    "desk_wood": lambda: (knock(210, 0.13) + knock(195, 0.13).at(0.14) * 0.7).in_room(),
     "desk_photo": desk_photo,
     "desk_book": lambda: (knock(150, 0.1) * 0.8 + rustle(0.4).wavering(17, 0.8).at(0.08) * 0.8).in_room(),
-    "desk_plant": lambda: (crackle(150, 0.55, 1500, 6000).swelled(0.25) + whoosh(1400, 900, 0.55, 0.3) * 0.2).in_room(),
-    "desk_clock": lambda: run(partial(knock, seconds=0.045), "D6 A5 D6 A5", 0.25).in_room(0.5),
-    "desk_terminal": desk_terminal,
+    "desk_cat": desk_cat,
     "look_upwards": look_upwards,
     "start_level": lambda: (whoosh(120, 1300, 1.6, 0.6) * 0.8 + piano("D2 D3 A3 E4 A4", 0.11, 1.2)).in_hall(),
     # Quests, parcels and the level's card.
