@@ -22,7 +22,7 @@
 - "kind":
     阿左附言：“我没说过想它。”注：它发了三遍。
 - else:
-    阿左附言：“叫你别带那句。”阿右附言：“不抖了。”
+    阿左附言：“叫你别带那句。”<br>阿右附言：“不抖了。”
 }
 -> END
 
@@ -33,7 +33,7 @@
 -> END
 
 = leg4
-\[speaker=bureau\]自动通知：旧频段提前至今晚九点三十分停用。
+\[speaker=bureau\]自动通知：旧频段提前停用，时间为今晚九点三十分。
 \[speaker=tang\]什么？不是月底吗！
 \[speaker=bureau\]更正：本处时钟故障，将一直是九点二十九分。
 {heard_clock:故障方法由准点提供。}修复时间，视你站需要而定。
@@ -71,24 +71,24 @@
 -> END
 
 = first_time_up
-\[speaker=tang\]信标灭了。别慌，退回上一个就能再点。
+\[speaker=tang\]信标灭了。别慌，我把你拉回去，重飞这一段。
 \[speaker=chief\]晚几秒算什么。你看看我。
 -> END
 
 = arrive
 \[speaker=tang\]七个全通了。不计时了，你慢慢过去。
-我把我这路关了。这一段，不进档案。
+我这一路先关了。这一段，不进档案。
 \[speaker=chief\]九点三十九。……我在。
 -> END
 
 === moon_bark ===
 
 = die
-{&\[speaker=chief\]艇是公家的，别心疼。|\[speaker=tang\]没事！我刚才眨眼了，没看见。|\[speaker=guyu\]局部有云。抱歉，报晚了。|\[speaker=chief\]手放松。弯前头先收一下。}
+{&\[speaker=chief\]艇是公家的，别心疼。|\[speaker=tang\]没事！我刚才眨眼了，没看见。|\[speaker=guyu\]局部有云。抱歉，报晚了。|\[speaker=chief\]手放松。拐弯前先收一收。}
 -> END
 
 = time_up
-{&\[speaker=chief\]再来。它等得起，我也等得起。|\[speaker=tang\]我把信标调耐用一点，你再试试。|\[speaker=chief\]别贪星尘，认准那条线。}
+{&\[speaker=chief\]再来。它等得起，我也等得起。|\[speaker=tang\]我让信标多撑一会儿，你再试试。|\[speaker=chief\]别贪星尘，认准那条线。}
 -> END
 
 = time_up_pity
