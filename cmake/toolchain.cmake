@@ -18,10 +18,13 @@ endif()
 
 if(QUORVEL_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+  # A NaN that becomes an integer, and an index past a container's size but within its memory, are otherwise missed.
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   # Instrumented code makes GCC's flow analysis warn inside the standard library.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+  add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer
                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(${sanitizers})
 endif()
 
 find_program(CCACHE ccache)
