@@ -44,7 +44,7 @@ Object& SceneBuilder::BuildWhole(const Node& prefab, Object& parent) {
         ReadFields();
         return object;
     } catch (...) {
-        parent._children.resize(childrenBefore);
+        if (parent._children.size() > childrenBefore) parent._children.back()->Detach();
         throw;
     }
 }

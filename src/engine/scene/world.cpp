@@ -24,6 +24,8 @@ void World::Destroy(const std::vector<Object*>& objects) {
     }
 
     for (Object* top : tops) top->RefreshActive();
+    // Destroyed from inside an OnDisable, an object is inactive already while some components have yet to hear of it.
+    for (Component* component : components) component->FollowObject();
     for (Component* component : components) {
         if (component->_stage != Component::Stage::Asleep) component->Guard([component] { component->OnDestroy(); });
     }

@@ -64,6 +64,17 @@ TEST_F(Lifecycle, AnObjectMayDestroyItselfInAnyCallback) {
     }
 }
 
+TEST_F(Lifecycle, WhatIsDestroyedWhileItIsBeingSwitchedOffIsStillDisabledFirst) {
+    LoadScene("- {name: A, Probe: , children: [{name: B, Probe: , Rigidbody2D: , CircleCollider2D: }]}");
+    RunFrames(1, Clock::kFixedStep);
+    Trace();
+    At<Probe>("A")->hookOn = "OnDisable";
+    At<Probe>("A")->hook = [] { ObjectAt("A").Destroy(); };
+    ObjectAt("A").SetActive(false);
+
+    EXPECT_EQ(Trace(), "A.OnDisable B.OnDisable A.OnDestroy B.OnDestroy");
+}
+
 TEST_F(Lifecycle, AnExceptionIsLoggedWithItsPathAndTheFrameGoesOn) {
     LoadScene("[{name: A, Probe: }, {name: B, Probe: }]");
     At<Probe>("A")->hookOn = "Update";
