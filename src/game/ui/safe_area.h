@@ -5,7 +5,7 @@
 
 namespace Quorvel {
 
-/// Keeps its rect, which fills the canvas, clear of notches and system bars.
+/// Keeps its rect, whose parent fills the canvas, clear of notches and system bars.
 class SafeArea : public Widget {
 public:
     static void Describe(Schema<SafeArea>& schema);
