@@ -42,9 +42,15 @@ void PortalSceneManager::Resume() {
         case Title: return Enter("TitleScene", DeskHook());
         case Player: return Enter("QuorvelScene", gameSceneTransitionHook);
         case Loading: return Enter("LoadingScene", backToDesktopHook);
-        case Novel: return Enter("NovelScene");
+        case Novel: return ResumeNovel();
         case Trailer: return Enter("TrailerScene");
     }
+}
+
+void PortalSceneManager::ResumeNovel() {
+    // A player who left for the title during the closing card has read it, though the desk has not said so yet.
+    if (GameDirector::Instance->NovelToPlay().empty()) return Enter("TitleScene", afterNovelHook);
+    Enter("NovelScene");
 }
 
 void PortalSceneManager::Enter(std::string_view scene, std::string_view hook) {

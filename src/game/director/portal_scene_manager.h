@@ -27,6 +27,7 @@ private:
 
     Routine Route();
     void Resume();
+    void ResumeNovel();
     void Enter(std::string_view scene, std::string_view hook = {});
     std::string_view DeskHook() const;
 

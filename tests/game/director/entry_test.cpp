@@ -36,6 +36,7 @@ TEST_F(Entry, ThePortalResumesEachSceneWithItsOwnHookAlone) {
         GameDirector::EnterTitleMethod entry;
         std::string scene;
         std::string hook;
+        std::string novel{};
     } cases[] = {
         {Title, ChapterStart, "TitleScene", "Desk/ChapterStart"},
         {Title, AfterLevel, "TitleScene", "Desk/AfterLevel"},
@@ -43,12 +44,14 @@ TEST_F(Entry, ThePortalResumesEachSceneWithItsOwnHookAlone) {
         {Title, NotSet, "TitleScene", ""},
         {Player, AfterLevel, "QuorvelScene", "Gameplay/Transition"},
         {Loading, NotSet, "LoadingScene", "Loading/BackToDesk"},
-        {Novel, NotSet, "NovelScene", ""},
+        {Novel, NotSet, "NovelScene", "", "Pending"},
+        {Novel, NotSet, "TitleScene", "Desk/AfterNovel"},
         {Trailer, NotSet, "TrailerScene", ""},
         {PreLevel, NotSet, "PreLevelScene", ""},
     };
     DataStoreManager::Instance->SaveToDisk();
-    for (const auto& [resume, entry, scene, hook] : cases) {
+    for (const auto& [resume, entry, scene, hook, novel] : cases) {
+        GameDirector::Instance->SetNovelToPlay(novel);
         GameDirector::Instance->SetCurrentScene(resume);
         GameDirector::Instance->EnterTitle = entry;
         Scenes::Get().LoadNow("PortalScene");
