@@ -26,6 +26,13 @@ void ShowSwitch(Toggle& toggle, bool on) {
     toggle.Get<ToggleSwapper>()->UpdateVisualElements();
 }
 
+/// False if the save is still there, of which the player has been told.
+bool ResetProgress() {
+    if (!DataStoreManager::Instance->DeleteSavingFile()) return false;
+    DataStoreManager::Instance->Load();
+    return true;
+}
+
 }  // namespace
 
 void GameSettingsUI::Describe(Schema<GameSettingsUI>& schema) {
@@ -164,13 +171,14 @@ bool GameSettingsUI::HandleUserConfirmResetGame() {
 }
 
 Routine GameSettingsUI::SlowResetGameState() {
-    if (!DataStoreManager::Instance->DeleteSavingFile()) co_return;
-    DataStoreManager::Instance->Load();
+    if (!ResetProgress()) co_return;
 
     GameLoadingOverlay::Instance->AddLoadingCount();
     co_await RealSeconds(kResetWait);
     GameLoadingOverlay::Instance->ReduceLoadingCount();
-    JumpToTitleMenu();
+
+    // Outside a level the scene runs on below the menus, and may have changed or saved the new game meanwhile.
+    JumpToTitleMenu(ResetProgress);
 }
 
 }  // namespace Quorvel

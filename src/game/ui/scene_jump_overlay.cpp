@@ -53,10 +53,11 @@ Routine SceneJumpOverlay::LoadTargetScene(std::string sceneName) {
     co_await NextFrame();
 }
 
-void JumpToTitleMenu() {
-    SceneJumpOverlay::Instance->JumpTo("TitleMenu", [] {
+void JumpToTitleMenu(std::function<void()> callback) {
+    SceneJumpOverlay::Instance->JumpTo("TitleMenu", [callback = std::move(callback)] {
         GameSettingsUI::Instance->HideImmediately();
         PauseMenu::Instance->CloseAfterJump();
+        if (callback) callback();
     });
 }
 

@@ -35,6 +35,7 @@ private:
 };
 
 /// Ends a logout or a progress reset: jumps to the title menu, and there closes the menus from which it was asked for.
-void JumpToTitleMenu();
+/// Then it runs `callback`, if there is one.
+void JumpToTitleMenu(std::function<void()> callback = {});
 
 }  // namespace Quorvel

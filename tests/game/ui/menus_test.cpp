@@ -1,5 +1,6 @@
 #include "game/game_test.h"
 #include "game/save/data_store_manager.h"
+#include "game/save/game_feature_store.h"
 #include "game/save/game_settings.h"
 #include "game/ui/canvas_fader.h"
 #include "game/ui/game_alert.h"
@@ -135,6 +136,22 @@ TEST_F(Menus, AResetQuestionThatWasReplacedNeedsBothConfirmationsAgain) {
         GameAlert::Alert("别的事", "");
     }
     EXPECT_TRUE(DataStoreManager::Instance->IsSavingFileExist());
+}
+
+TEST_F(Menus, WhatTheSceneBelowDoesDuringAResetDoesNotReachTheNewGame) {
+    screen->TryResetGameState();
+    for (int press = 0; press < 2; ++press) {
+        RunSeconds(1);
+        ASSERT_TRUE(Tap("确定"));
+    }
+    RunSeconds(1);
+    GameFeatureStore::Instance->AddFeature("Telescope");
+    DataStoreManager::Instance->DelaySaveToDisk();
+
+    RunSeconds(3);
+    ASSERT_TRUE(IsIn("TitleMenu"));
+    EXPECT_FALSE(GameFeatureStore::Instance->GetFeature("Telescope"));
+    EXPECT_FALSE(DataStoreManager::Instance->IsSavingFileExist());
 }
 
 TEST_F(Menus, AScreenFaderBlocksUnlessItHasCleared) {
