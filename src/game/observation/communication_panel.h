@@ -25,6 +25,9 @@ public:
     /// Answers with the reply button of this index, if the buttons are waiting.
     void Choose(int index);
 
+    /// Only plays the closing. The story calls it when it is over.
+    void EndCom();
+
     /// From the start of the opening to the end of the closing.
     bool IsOpen() const { return wrapper->IsActiveSelf(); }
 
@@ -50,7 +53,6 @@ private:
     void OfferReplies();
     void FollowList();
 
-    void EndCom();
     void HandleExitComplete();
     Tween TweenOpenness(float from, float to);
     void UpdateTween(float openness);
