@@ -74,6 +74,10 @@ TEST_F(ScriptTest, TapsReachWhatTheyName) {
         {"drag 360 1300 360 300\nwait 2\ntap 360 1350", "last"},
         {"tap \"Prompt\"", "behind"},
         {"repeat tap \"Once\" until text \"late\"", "late"},
+        {"tap @Nothing or \"不同意\" or \"同意\"", "refused"},
+        {"try @Nothing or @Page/Agree", "agreed"},
+        {"tap \"Cover\"\ntry @Page/Agree\nwait 10", "ready"},
+        {"if pressable @Page/Agree tap \"同意\"\nif pressable @Last tap \"不同意\"", "agreed"},
     };
     for (const auto& [lines, status] : cases) EXPECT_EQ(StatusAfter(lines), status) << lines;
 }
@@ -131,6 +135,13 @@ TEST_F(ScriptTest, IncludesAreFoundFromTheIncludingFile) {
     EXPECT_THAT(FailureOf("include " + outer),
                 AllOf(HasSubstr("outer.play:1: "), HasSubstr("inner.play:2: expected quit")));
     EXPECT_THAT(FailureOf("include " + Write("loop.play", "include loop.play")), HasSubstr("without end"));
+}
+
+TEST_F(ScriptTest, AnIncludeIsBrokenOffInTheMiddleOfAPress) {
+    const std::string slow = Write("slow.play", "down 0 360 300\nwait 2\ntap \"不同意\"");
+    EXPECT_EQ(StatusAfter("include " + slow + " for 1\nup 0 360 300"), "ready");
+    EXPECT_EQ(StatusAfter("include " + slow + " for 9\nwait 10"), "refused");
+    EXPECT_THAT(FailureOf("include " + slow + " for 1\ndance"), testing::StartsWith("stdin:2: there is no"));
 }
 
 TEST_F(ScriptTest, RestartsBeginAfreshOnTheSameData) {

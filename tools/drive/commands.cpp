@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "drive/finger.h"
@@ -24,6 +25,14 @@ constexpr float kDragSeconds = 0.3f;
 
 Vec2 TakePoint(const Script& script, Words& words) {
     return script.session.Flip(words.Point());
+}
+
+/// Where to tap the first of the targets that a press would reach.
+std::optional<Vec2> ApproachFirst(std::vector<Target>& targets, Session& session) {
+    for (Target& target : targets) {
+        if (const auto point = target.Approach(session); point || target.IsInReach()) return point;
+    }
+    return std::nullopt;
 }
 
 void Wait(Script& script, Words& words) {
@@ -57,19 +66,36 @@ void Repeat(Script& script, Words& words) {
     script.goal = outerGoal;
 }
 
+void If(Script& script, Words& words) {
+    const Condition condition = Condition::Take(words, script.session);
+    const Words line = std::exchange(words, Words(""));
+    if (condition.holds()) RunCommand(script, line);
+}
+
 void Tap(Script& script, Words& words) {
     Session& session = script.session;
     if (words.NextIsNumber()) return Finger(session).Tap(TakePoint(script, words));
 
-    Target target = Target::Take(words);
+    std::vector<Target> targets = Target::TakeAny(words);
     const float seconds = words.SecondsOr(kPatience);
     std::optional<Vec2> point;
     // What a `repeat` taps may never come back once its goal is reached.
     const auto ready = [&] {
-        return (script.goal && script.goal->holds()) || (session.IsRunning() && (point = target.Approach(session)));
+        return (script.goal && script.goal->holds()) ||
+               (session.IsRunning() && (point = ApproachFirst(targets, session)));
     };
-    if (!session.WaitUntil(ready, seconds)) GiveUp(script, "a press to reach " + target.Name(), seconds);
+    if (!session.WaitUntil(ready, seconds)) GiveUp(script, "a press to reach " + Target::NamesOf(targets), seconds);
     if (point) Finger(session).Tap(*point);
+}
+
+void Try(Script& script, Words& words) {
+    Session& session = script.session;
+    std::vector<Target> targets = Target::TakeAny(words);
+    std::optional<Vec2> point;
+    const auto decided = [&] {
+        return (point = ApproachFirst(targets, session)) || std::ranges::none_of(targets, &Target::IsInReach);
+    };
+    if (session.WaitUntil(decided, kPatience) && point) Finger(session).Tap(*point);
 }
 
 void Drag(Script& script, Words& words) {
@@ -92,7 +118,8 @@ void Fly(Script& script, Words& words) {
 }
 
 void Monkey(Script& script, Words& words) {
-    RunMonkey(script.session, words.Seconds());
+    const float seconds = words.Seconds();
+    RunMonkey(script.session, seconds, words.Accept("sparing") ? Target::TakeAny(words) : std::vector<Target>());
 }
 
 void Given(Script&, Words& words) {
@@ -108,7 +135,9 @@ void Shot(Script& script, Words& words) {
 }
 
 void Include(Script& script, Words& words) {
-    script.Include(words.Text("a file's name"));
+    const std::string file = words.Text("a file's name");
+    if (words.Accept("for")) return script.IncludeFor(file, words.Seconds());
+    script.Include(file);
 }
 
 template <void (Session::*end)()>
@@ -134,7 +163,9 @@ constexpr Command kCommands[] = {
     {"until", Until},
     {"expect", Expect},
     {"repeat", Repeat},
+    {"if", If},
     {.name = "tap", .run = Tap, .needsGame = true},
+    {.name = "try", .run = Try, .needsGame = true},
     {.name = "drag", .run = Drag, .needsGame = true},
     {.name = "down", .run = Point<&Finger::Down>, .needsGame = true},
     {.name = "move", .run = Point<&Finger::Move>, .needsGame = true},

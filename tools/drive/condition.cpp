@@ -5,6 +5,7 @@
 #include <map>
 
 #include "drive/pilot.h"
+#include "drive/target.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,11 @@ Condition TextIsVisible(const Session& session, const std::string& words) {
     const auto contains = [words](const VisibleText& shown) { return shown.text.find(words) != std::string::npos; };
     return {[&session, contains] { return session.IsRunning() && std::ranges::any_of(VisibleTexts(), contains); },
             fmt::format("text \"{}\"", words)};
+}
+
+Condition IsPressable(const Session& session, const std::vector<Target>& targets) {
+    return {[&session, targets] { return session.IsRunning() && std::ranges::any_of(targets, &Target::IsInReach); },
+            "pressable " + Target::NamesOf(targets)};
 }
 
 Condition FileExists(const Session& session, const std::string& name) {
@@ -75,13 +81,14 @@ Condition Condition::Take(Words& words, const Session& session) {
     if (words.Accept("scene")) return SceneIsLoaded(session, words.Text("a scene's name"));
     if (words.Accept("text")) return TextIsVisible(session, words.Text("a text"));
     if (words.Accept("gone")) return Not(TextIsVisible(session, words.Text("a text")));
+    if (words.Accept("pressable")) return IsPressable(session, Target::TakeAny(words));
     if (words.Accept("file")) return FileExists(session, words.Text("a file's name"));
     if (words.Accept("output")) return OutputIs(session, words);
     if (words.Accept("cloud")) return CloudIsAt(session, words.Point());
     if (words.Accept("craft-away")) return {IsCraftAway, "craft-away"};
     if (words.Accept("difficulty")) return DifficultyIs(words.Integer("a difficulty"));
     if (words.Accept("quit")) return {[&session] { return !session.IsRunning(); }, "quit"};
-    throw Error("expected scene, text, gone, file, output, cloud, craft-away, difficulty or quit");
+    throw Error("expected scene, text, gone, pressable, file, output, cloud, craft-away, difficulty or quit");
 }
 
 }  // namespace drive

@@ -1,5 +1,7 @@
 #include "drive/monkey.h"
 
+#include <algorithm>
+
 #include "drive/finger.h"
 #include "engine/core/screen.h"
 #include "engine/ui/inspection.h"
@@ -8,6 +10,7 @@ namespace drive {
 namespace {
 
 constexpr float kShareOnPressables = 0.85f;
+constexpr float kShareOfSparedPressed = 0.01f;
 constexpr float kLongestPause = 0.8f;
 constexpr float kLongestSlide = 0.6f;
 constexpr float kLongestHold = 2.5f;
@@ -15,7 +18,8 @@ constexpr float kLongestHold = 2.5f;
 /// A player without a plan.
 class Monkey {
 public:
-    explicit Monkey(Session& session) : _session(session), _first(session, 0), _second(session, 1) {}
+    Monkey(Session& session, std::vector<Target> spared)
+        : _session(session), _spared(std::move(spared)), _first(session, 0), _second(session, 1) {}
 
     void Act() {
         // A gesture is as likely as it is frequent here.
@@ -70,6 +74,17 @@ private:
     }
 
     Vec2 Aim() {
+        const Vec2 point = FirstFancy();
+        return IsSpared(point) && UpTo(1) > kShareOfSparedPressed ? Anywhere() : point;
+    }
+
+    bool IsSpared(Vec2 point) const {
+        const Ref<Object> listener = PressableAt(point);
+        const auto isHit = [&](const Target& target) { return target.IsPressedWith(*listener); };
+        return listener && std::ranges::any_of(_spared, isHit);
+    }
+
+    Vec2 FirstFancy() {
         const std::vector<Pressable> pressables = Pressables();
         if (pressables.empty() || UpTo(1) > kShareOnPressables) return Anywhere();
         return pressables[_session.whims.Index(pressables.size())].point;
@@ -79,15 +94,16 @@ private:
     float UpTo(float most) { return _session.whims.Range(0, most); }
 
     Session& _session;
+    std::vector<Target> _spared;
     Finger _first;
     Finger _second;
 };
 
 }  // namespace
 
-void RunMonkey(Session& session, float seconds) {
+void RunMonkey(Session& session, float seconds, std::vector<Target> spared) {
     session.mayQuit = false;
-    Monkey monkey(session);
+    Monkey monkey(session, std::move(spared));
     for (const double end = session.Now() + seconds; session.Now() < end;) monkey.Act();
     session.mayQuit = true;
 }

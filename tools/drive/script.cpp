@@ -42,6 +42,14 @@ void Script::Include(const std::filesystem::path& file) {
     RunLines(path, lines);
 }
 
+void Script::IncludeFor(const std::filesystem::path& file, float seconds) {
+    const std::size_t depth = _places.size();
+    const Condition* outerGoal = goal;
+    session.RunFor(seconds, [&] { Include(file); });
+    _places.resize(depth);
+    goal = outerGoal;
+}
+
 std::string Script::State() const {
     return DescribeState(session, _log.errors);
 }

@@ -22,6 +22,9 @@ public:
     /// Runs a file, named from the folder of the one that is running.
     void Include(const std::filesystem::path& file);
 
+    /// The same, but drops whatever the file is doing when the time is up, even a gesture.
+    void IncludeFor(const std::filesystem::path& file, float seconds);
+
     /// No further line is read.
     void Stop() { _stopped = true; }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 
 namespace drive {
@@ -12,6 +13,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr DateTime kFirstEvening = std::chrono::sys_days(2030y / 11 / 3) + 21h;
+constexpr int kFingers = 10;
+
+/// Unwinds whatever is playing, up to `RunFor`.
+struct TimeIsUp {};
 
 }  // namespace
 
@@ -61,6 +66,7 @@ void Session::Step() {
 
     if (!mayQuit) Application::Get().CancelQuit();
     if (Application::Get().QuitRequested()) Quit();
+    if (_deadline && Now() >= *_deadline) throw TimeIsUp();
 }
 
 void Session::Wait(float seconds) {
@@ -73,6 +79,17 @@ bool Session::WaitUntil(const std::function<bool()>& done, float seconds, float 
         if (!IsRunning() || Now() + Clock::kTolerance >= end) return false;
     }
     return true;
+}
+
+void Session::RunFor(float seconds, const std::function<void()>& play) {
+    if (_deadline) throw Error("a time limit is running already");
+    _deadline = Now() + seconds;
+    try {
+        play();
+    } catch (TimeIsUp) {
+        for (int id = 0; IsRunning() && id < kFingers; ++id) Input::Get().PointerCancel(id);
+    }
+    _deadline.reset();
 }
 
 void Session::SaveShot(const std::filesystem::path& file) {

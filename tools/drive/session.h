@@ -47,6 +47,9 @@ public:
     /// Asks `done` now and after each interval. False if it has not held within the time, or by the game's end.
     bool WaitUntil(const std::function<bool()>& done, float seconds, float interval = kGlance);
 
+    /// Breaks `play` off once it has taken that long, and lifts its fingers.
+    void RunFor(float seconds, const std::function<void()>& play);
+
     /// Seconds since the session began.
     double Now() const { return static_cast<double>(_frames) / _options.framesPerSecond; }
 
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<Window> _window;  ///< Opened when something is first drawn.
     std::optional<Engine> _engine;
     std::int64_t _frames = 0;
+    std::optional<double> _deadline;  ///< Of the `RunFor` that is under way.
     int _runs = 0;
 };
 

@@ -133,14 +133,24 @@ Target Target::Take(Words& words) {
     return target;
 }
 
+std::vector<Target> Target::TakeAny(Words& words) {
+    std::vector<Target> targets = {Take(words)};
+    while (words.Accept("or")) targets.push_back(Take(words));
+    return targets;
+}
+
+std::string Target::NamesOf(const std::vector<Target>& targets) {
+    std::string names;
+    for (const Target& target : targets) names += (names.empty() ? "" : " or ") + target.Name();
+    return names;
+}
+
 std::string Target::Name() const {
     return _isPath ? "@" + _name : '"' + _name + '"';
 }
 
 std::optional<Vec2> Target::Approach(Session& session) {
-    std::vector<Candidate> candidates = _isPath ? ObjectCandidates() : TextCandidates(true);
-    if (candidates.empty() && !_isPath) candidates = TextCandidates(false);
-
+    const std::vector<Candidate> candidates = Candidates();
     for (const Candidate& candidate : candidates) {
         if (candidate.point) return Settle(candidate.point);
     }
@@ -148,6 +158,26 @@ std::optional<Vec2> Target::Approach(Session& session) {
         if (ScrollToward(session, *candidate.object)) break;
     }
     return Settle(std::nullopt);
+}
+
+bool Target::IsPressedWith(const Object& listener) const {
+    for (const Candidate& candidate : Candidates()) {
+        if (candidate.point && PressableAt(*candidate.point).Get() == &listener) return true;
+    }
+    return false;
+}
+
+bool Target::IsInReach() const {
+    for (const Candidate& candidate : Candidates()) {
+        if (candidate.point) return true;
+    }
+    return false;
+}
+
+std::vector<Target::Candidate> Target::Candidates() const {
+    if (_isPath) return ObjectCandidates();
+    const std::vector<Candidate> equal = TextCandidates(true);
+    return equal.empty() ? TextCandidates(false) : equal;
 }
 
 std::vector<Target::Candidate> Target::ObjectCandidates() const {
