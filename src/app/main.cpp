@@ -8,11 +8,14 @@
 #include "app/setup.h"
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/engine.h"
 #include "engine/host/desktop.h"
 #include "engine/host/main_loop.h"
 #include "engine/host/screen_shape.h"
 #include "engine/host/window.h"
+#include "engine/scene/scenes.h"
+#include "game/director/eternal_manager.h"
 
 namespace {
 
@@ -37,6 +40,16 @@ DateTime WallClock() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
 
+/// The frames before the title show nothing, so they are neither drawn nor waited for.
+void BootToTitle(Engine& engine) {
+    constexpr int kBootFrames = 2;
+    Quorvel::Boot();
+    for (int frame = 0; frame < kBootFrames; ++frame) engine.Frame(1.0f / Screen::Get().targetFrameRate);
+    if (!Quorvel::EternalManager::Instance || !Scenes::Get().IsLoaded("TitleMenu")) {
+        throw Error("cannot start, because the game's content is faulty");
+    }
+}
+
 void Play(const Options& options) {
     std::optional<Size> size;
     if (options.size) size = Quorvel::ParseSize(*options.size);
@@ -52,7 +65,7 @@ void Play(const Options& options) {
     settings.screenSize = ScreenSizeIn(window.PixelSize());
     Engine engine(settings);
     window.SetIcon(Content::Get().Locate("art/app_icon.svg"));
-    Quorvel::Boot();
+    BootToTitle(engine);
     RunMainLoop(engine, window);
 }
 

@@ -7,7 +7,8 @@ trap 'rm -rf "$scratch"' EXIT
 "$2" --install "$1" --prefix "$scratch/usr" >/dev/null
 game=$scratch/usr/bin/quorvel
 cd /
-export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$scratch/home
+# The "wave" output has been given no file, so it opens no more than a missing sound card does.
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=wave XDG_DATA_HOME=$scratch/home
 
 fail() {
   echo "$1" >&2
@@ -35,6 +36,7 @@ sleep 1
 kill -TERM $!
 wait $! || fail "the game did not end cleanly"
 ! grep --quiet '\[error\]' "$scratch/log" || fail "the game logged an error"
+grep --quiet 'no sound device' "$scratch/log" || fail "the game did not say that it is silent"
 [[ -d $scratch/home/quorvel ]]
 
 refuses "is not a size" "$game" --size 720
@@ -42,5 +44,8 @@ refuses "display" env SDL_VIDEODRIVER=x11 DISPLAY= "$game"
 refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$game"
 echo '<fontconfig/>' >"$scratch/no-fonts.conf"
 refuses "Noto Sans CJK SC" env FONTCONFIG_FILE="$scratch/no-fonts.conf" "$game"
+echo '- {name: A, Nonsense: }' >"$scratch/usr/share/quorvel/content/scenes/TitleMenu.yaml"
+refuses "content is faulty" "$game"
+grep --quiet 'TitleMenu.yaml:1: .*Nonsense' "$scratch/log" || fail "the faulty line was not named"
 rm -r "$scratch/usr/share/quorvel"
 refuses "content" "$game"

@@ -1,5 +1,8 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <SDL_image.h>
 
 #include "engine/core/error.h"
@@ -10,8 +13,12 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::uint8_t Scaled(int channel, int alpha) {
-    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+void Premultiply(Pixel& pixel) {
+    const int alpha = pixel[3];
+    if (alpha == 255) return;
+    for (int channel = 0; channel < 3; ++channel) {
+        pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
 }
 
 }  // namespace
@@ -31,10 +38,9 @@ Bitmap Bitmap::FromSvg(std::string_view source, Size size) {
     Bitmap bitmap(size);
     for (int y = 0; y < std::min(size.y, surface->h); ++y) {
         const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < std::min(size.x, surface->w); ++x, from += sizeof(Pixel)) {
-            bitmap.At(x, y) = {Scaled(from[0], from[3]), Scaled(from[1], from[3]), Scaled(from[2], from[3]), from[3]};
-        }
+        std::memcpy(&bitmap.At(0, y), from, sizeof(Pixel) * std::min(size.x, surface->w));
     }
+    std::ranges::for_each(bitmap.pixels, Premultiply);
     return bitmap;
 }
 
