@@ -7,6 +7,9 @@ namespace {
 /// Shelves come in steps of this height, so that pictures of nearly one size share them.
 constexpr int kShelfStep = 8;
 
+/// Until it first runs full the atlas is this small, because clearing all of its memory would hold up the title.
+constexpr int kFirstSide = 1024;
+
 }  // namespace
 
 TextureRegion Atlas::AddCoverage(Size size, const std::uint8_t* coverage, int pitch) {
@@ -36,14 +39,15 @@ TextureRegion Atlas::AddWithMargin(Bitmap bitmap) {
     }
 
     const Size corner(shelf->used, shelf->top);
-    const Vec2 first = Vec2(corner + kMargin) / Vec2(kSide);
-    const Vec2 last = Vec2(corner + bitmap.size - kMargin) / Vec2(kSide);
+    const Vec2 first = Vec2(corner + kMargin) / Vec2(_texture.size);
+    const Vec2 last = Vec2(corner + bitmap.size - kMargin) / Vec2(_texture.size);
     shelf->used += bitmap.size.x;
     _texture.Write(corner, std::move(bitmap));
     return {&_texture, {first.x, last.y}, {last.x, first.y}};
 }
 
 void Atlas::Clear() {
+    _texture.size = Size(_generation == 0 ? kFirstSide : kSide);
     _shelves.clear();
     _overflowed = false;
     ++_generation;
@@ -60,14 +64,14 @@ void Atlas::Clear() {
 Atlas::Shelf* Atlas::FindShelf(Size size) {
     Shelf* best = nullptr;
     for (Shelf& shelf : _shelves) {
-        const bool fits = shelf.height >= size.y && shelf.used + size.x <= kSide;
+        const bool fits = shelf.height >= size.y && shelf.used + size.x <= _texture.size.x;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
 
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
     const bool snug = best && best->height <= height + height / 3;
-    if (snug || top + height > kSide || size.x > kSide) return best;
+    if (snug || top + height > _texture.size.y || size.x > _texture.size.x) return best;
     return &_shelves.emplace_back(Shelf{top, height});
 }
 

@@ -82,6 +82,7 @@ TEST_F(SpriteTest, MemoryStaysLevelAndAFullAtlasRecoversWithinTheFrame) {
 - {name: Big, SpriteRenderer: {size: 100}}
 - {name: Small, SpriteRenderer: {size: 38}}
 - {name: Steady, SpriteRenderer: {sprite: halves, size: 4}})");
+    Atlas::Get().Clear();  // From now on it has its full size.
     const int generation = Atlas::Get().Generation();
     std::size_t settled = 0;
     for (int i = 0; i < 32; ++i) {

@@ -35,7 +35,7 @@ protected:
 
     std::vector<Quad> Quads() const {
         std::vector<Quad> quads;
-        const Vec2 side(Atlas::kSide);
+        const Vec2 side(Atlas::Get().Solid().texture->size);
         for (auto rest = list.Vertices(); !rest.empty(); rest = rest.subspan(4)) {
             quads.push_back(
                 {{rest[0].position, rest[2].position}, {rest[0].uv * side, rest[2].uv * side}, rest[0].color});
