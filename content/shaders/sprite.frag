@@ -1,7 +1,7 @@
 uniform sampler2D picture;
 
-in vec2 uv;
 in vec4 color;
+in vec2 uv;
 out vec4 result;
 
 void main() {

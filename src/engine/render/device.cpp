@@ -12,6 +12,10 @@ namespace {
 /// From GL_EXT_texture_format_BGRA8888. Windows are in this order, and software rasterisers are quickest with it.
 constexpr GLenum kBgra = 0x80E1;
 
+/// Left at their default, samplers give half floats, and a software rasteriser spends as long converting those as it
+/// does on all the rest.
+constexpr std::string_view kPrecision = "precision highp float; precision highp sampler2D;";
+
 bool HasExtension(std::string_view name) {
     const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (!all) throw Error("there is no OpenGL ES context to draw with");
@@ -48,8 +52,8 @@ std::string_view ShaderFor(const DrawList::State& state) {
 }
 
 void AttachShader(GLuint program, GLenum type, const std::string& file, int variant) {
-    const std::string source = fmt::format("#version 300 es\n#define VARIANT {}\nprecision highp float;\n#line 1\n{}",
-                                           variant, Content::Get().ReadText("shaders/" + file));
+    const std::string source = fmt::format("#version 300 es\n#define VARIANT {}\n{}\n#line 1\n{}", variant, kPrecision,
+                                           Content::Get().ReadText("shaders/" + file));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &text, nullptr);
