@@ -12,8 +12,8 @@ namespace {
 /// From GL_EXT_texture_format_BGRA8888. Windows are in this order, and software rasterisers are quickest with it.
 constexpr GLenum kBgra = 0x80E1;
 
-/// Left at their default, samplers give half floats, and a software rasteriser spends as long converting those as it
-/// does on all the rest.
+/// Left at their default, samplers give half floats, which keeps a software rasteriser off its quick path for
+/// upright rectangles.
 constexpr std::string_view kPrecision = "precision highp float; precision highp sampler2D;";
 
 bool HasExtension(std::string_view name) {
@@ -48,7 +48,8 @@ void DescribeAttribute(GLuint location, Field Vertex::*field) {
 
 std::string_view ShaderFor(const DrawList::State& state) {
     if (state.dissolve > 0) return "dissolve";
-    return state.texture ? "sprite" : "plain";
+    if (!state.texture) return "plain";
+    return state.tinted ? "sprite" : "untinted";
 }
 
 void AttachShader(GLuint program, GLenum type, const std::string& file, int variant) {

@@ -19,6 +19,19 @@ std::array<Vec2, 4> CornersOf(const Bounds& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }
 
+/// A rectangle that shows all of a region, with these colours at its corners.
+std::array<Vertex, 4> QuadOf(const Bounds& rect, const std::array<Color, 4>& colors) {
+    const auto places = CornersOf(rect);
+    const auto uvs = CornersOf({Vec2(0), Vec2(1)});
+    std::array<Vertex, 4> quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = {{places[i], 0}, colors[i], uvs[i]};
+    return quad;
+}
+
+bool HasIslands(const TextureRegion& region) {
+    return region.texture && !region.texture->islands.empty();
+}
+
 }  // namespace
 
 void DrawList::Begin(const View& view) {
@@ -79,15 +92,25 @@ void DrawList::AddQuad(const Bounds& rect, Color color) {
 void DrawList::AddQuad(const Bounds& rect, const TextureRegion& region, Color color) {
     const Pixel packed = Pack(color);
     if (packed == Pixel()) return;
+    if (HasIslands(region)) return AddIslands(QuadOf(rect, {color, color, color, color}), region);
 
     const bool wide = region.opaque && _state.dissolve == 0 && IsWide(rect);
     const TextureRegion& solid = Atlas::Get().Solid();
     const bool plain = wide && region.texture == solid.texture && region.topRight == solid.topRight;
-    AddIndices(kQuadIndices, plain ? nullptr : region.texture, wide && packed[3] == 255);
+    const bool tinted = region.texture == solid.texture || packed != Pixel{255, 255, 255, 255};
+    AddIndices(kQuadIndices, plain ? nullptr : region.texture, wide && packed[3] == 255, tinted);
 
     const auto corners = CornersOf(rect);
     const auto uvs = CornersOf({region.bottomLeft, region.topRight});
     for (std::size_t i = 0; i < corners.size(); ++i) _vertices.push_back({ToWorld({corners[i], 0}), uvs[i], packed});
+}
+
+void DrawList::AddGradient(const Bounds& rect, const std::array<Color, 4>& colors) {
+    const bool plain = _state.dissolve == 0 && IsWide(rect);
+    const bool opaque = std::ranges::all_of(colors, [this](Color color) { return Pack(color)[3] == 255; });
+    const TextureRegion& solid = Atlas::Get().Solid();
+    AddIndices(kQuadIndices, plain ? nullptr : solid.texture, plain && opaque);
+    AddVertices(QuadOf(rect, colors), solid);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const Index> indices) {
@@ -113,7 +136,38 @@ void DrawList::AddVertices(std::span<const Vertex> vertices, const TextureRegion
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const TextureRegion& region) {
-    AddPolygon(corners, region);
+    if (HasIslands(region)) return AddIslands(corners, region);
+    AddIndices(kQuadIndices, region.texture);
+    AddVertices(corners, region);
+}
+
+void DrawList::AddIslands(const std::array<Vertex, 4>& corners, const TextureRegion& region) {
+    const auto& [first, second, third, fourth] = corners;
+    const Vec2 start = region.Map(first.uv);
+    const Bounds shown{glm::min(start, region.Map(third.uv)), glm::max(start, region.Map(third.uv))};
+    if (shown.IsEmpty()) return;
+
+    const glm::mat2 toShare = glm::inverse(glm::mat2(region.Map(second.uv) - start, region.Map(fourth.uv) - start));
+    const auto addPiece = [&](const Bounds& piece, Vec2 repeat) {
+        AddIndices(kQuadIndices, region.texture);
+        for (const Vec2& uv : CornersOf(piece)) {
+            const Vec2 share = toShare * (uv - start);
+            const Vec3 place = first.position + (second.position - first.position) * share.x +
+                               (fourth.position - first.position) * share.y;
+            const Color color =
+                Lerp(Lerp(first.color, second.color, share.x), Lerp(fourth.color, third.color, share.x), share.y);
+            _vertices.push_back({ToWorld(place), uv - repeat, Pack(color)});
+        }
+    };
+
+    for (Vec2 repeat = glm::floor(shown.min); repeat.y < shown.max.y; ++repeat.y) {
+        for (repeat.x = std::floor(shown.min.x); repeat.x < shown.max.x; ++repeat.x) {
+            for (const Bounds& island : region.texture->islands) {
+                const Bounds piece = shown.Intersection({island.min + repeat, island.max + repeat});
+                if (!piece.IsEmpty()) addPiece(piece, repeat);
+            }
+        }
+    }
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Bounds& rect, Color color) {
@@ -156,8 +210,9 @@ bool DrawList::IsWide(const Bounds& rect) const {
     return pixels.x * pixels.y >= kWideShare * _view.pixels.x * _view.pixels.y;
 }
 
-void DrawList::AddIndices(std::span<const Index> indices, const Texture* texture, bool opaque) {
+void DrawList::AddIndices(std::span<const Index> indices, const Texture* texture, bool opaque, bool tinted) {
     _state.texture = texture;
+    _state.tinted = tinted;
     _state.opaque = opaque;
     if (_batches.empty() || _batches.back().state != _state) {
         _batches.push_back({_state, static_cast<Index>(_indices.size())});

@@ -38,6 +38,7 @@ public:
         const Texture* texture = nullptr;  ///< Null for a wide area of plain colour.
         std::optional<Bounds> clip;
         bool opaque = false;
+        bool tinted = true;  ///< False when the texture shows just as it is.
         float dissolve = 0;
         Vec2 dissolveOrigin;
 
@@ -85,12 +86,17 @@ public:
     void AddQuad(const Bounds& rect, Color color);
     void AddQuad(const Bounds& rect, const TextureRegion& region, Color color);
 
+    /// The colours of the corners, anticlockwise from the bottom left.
+    void AddGradient(const Bounds& rect, const std::array<Color, 4>& colors);
+
     /// Three indices to a triangle, either way round.
     void AddTriangles(std::span<const Vertex> vertices, std::span<const Index> indices);
     void AddTriangles(std::span<const Vertex> vertices, std::span<const Index> indices, const TextureRegion& region);
 
     /// Corners in order around a convex shape.
     void AddPolygon(std::span<const Vertex> corners, const TextureRegion& region);
+
+    /// Corners in order around a parallelogram that shows an upright rectangle of the region.
     void AddQuad(const std::array<Vertex, 4>& corners, const TextureRegion& region);
 
     /// Stretches the sprite over the rectangle.
@@ -107,10 +113,11 @@ private:
     Vec3 ToWorld(Vec3 point) const { return _transform * Vec4(point, 1); }
     Pixel Pack(Color color) const;
     void AddVertices(std::span<const Vertex> vertices, const TextureRegion& region);
+    void AddIslands(const std::array<Vertex, 4>& corners, const TextureRegion& region);
     bool IsWide(const Bounds& rect) const;
 
     /// Adds triangles over the vertices that will be added next.
-    void AddIndices(std::span<const Index> indices, const Texture* texture, bool opaque = false);
+    void AddIndices(std::span<const Index> indices, const Texture* texture, bool opaque = false, bool tinted = true);
 
     View _view;
     Mat4 _transform;

@@ -63,7 +63,11 @@ void MeshRenderer::Draw(DrawList& list) {
             const Vec3 lit = lighting.AddLamps(shade, surface.albedo, point, normal);
             vertices[count++] = {point, {lit.r, lit.g, lit.b, Tint().a}, corner.uv};
         }
-        list.AddPolygon(std::span(vertices).first(count), region);
+        if (_shape == Primitive::Quad) {
+            list.AddQuad({vertices[0], vertices[1], vertices[2], vertices[3]}, region);
+        } else {
+            list.AddPolygon(std::span(vertices).first(count), region);
+        }
     }
 }
 

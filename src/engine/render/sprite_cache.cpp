@@ -1,6 +1,8 @@
 #include "engine/render/sprite_cache.h"
 
+#include "engine/core/screen.h"
 #include "engine/render/atlas.h"
+#include "engine/render/islands.h"
 
 namespace engine {
 
@@ -8,8 +10,12 @@ namespace {
 
 constexpr float kSmallestSide = 16;
 constexpr float kLargestAtlasSide = 400;
-constexpr float kLargestArea = 2048 * 1536;
 constexpr float kLargestSide = 4096;
+
+/// On a screen of up to this width no raster has more pixels than this; a wider one allows more. Of anything larger
+/// only a part shows, and mostly in a passing close-up, which is not worth the memory and the stutter.
+constexpr float kUsualScreenWidth = 720;
+constexpr float kLargestArea = 2'000'000;
 
 /// A raster may be shown this much enlarged, which covers the overshoot of a tween, or this much reduced.
 constexpr float kMostEnlarged = 1.15f;
@@ -32,8 +38,10 @@ float StepFor(const Sprite& sprite, float scale) {
     const float coarse = std::exp2(std::ceil(octaves));
     if (coarse * LongSide(sprite) <= kLargestAtlasSide) return coarse;
 
-    const float fine = std::exp2(std::ceil(octaves * 2) / 2);
-    return std::min({fine, std::sqrt(kLargestArea / (sprite.size.x * sprite.size.y)), kLargestSide / LongSide(sprite)});
+    const float widening = std::max(static_cast<float>(Screen::Get().size.x) / kUsualScreenWidth, 1.0f);
+    const float largest =
+        std::min(widening * std::sqrt(kLargestArea / (sprite.size.x * sprite.size.y)), kLargestSide / LongSide(sprite));
+    return std::exp2(std::min(std::ceil(octaves * 2), std::floor(std::log2(largest) * 2)) / 2);
 }
 
 bool IsOpaque(const Bitmap& bitmap) {
@@ -95,6 +103,7 @@ SpriteCache::Raster SpriteCache::Rasterise(const Sprite& sprite, float scale, Te
         raster.region = Atlas::Get().Add(bitmap);
     } else {
         raster.ownTexture = std::make_unique<Texture>(bitmap.size, edges);
+        raster.ownTexture->islands = FindIslands(bitmap);
         raster.ownTexture->Write({0, 0}, std::move(bitmap));
         raster.region = {raster.ownTexture.get()};
     }

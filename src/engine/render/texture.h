@@ -37,6 +37,9 @@ public:
     /// Changing it loses the picture.
     Size size;
 
+    /// If it is nearly all clear, rectangles in its own coordinates that hold all the rest. Only those are drawn.
+    std::vector<Bounds> islands;
+
 private:
     friend class Device;
 

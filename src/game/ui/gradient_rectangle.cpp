@@ -23,14 +23,7 @@ void GradientRectangle::ApplyColorChange() {
 }
 
 void GradientRectangle::Draw(DrawList& list, const Bounds& box, Color tint) {
-    static constexpr DrawList::Index kTriangles[] = {0, 2, 1, 0, 3, 2};
-    const Vertex corners[] = {
-        {{box.min.x, box.min.y, 0}, tint * colorD, {}},
-        {{box.max.x, box.min.y, 0}, tint * colorC, {}},
-        {{box.max.x, box.max.y, 0}, tint * colorB, {}},
-        {{box.min.x, box.max.y, 0}, tint * colorA, {}},
-    };
-    list.AddTriangles(corners, kTriangles);
+    list.AddGradient(box, {tint * colorD, tint * colorC, tint * colorB, tint * colorA});
 }
 
 void GradientRectangle::Awake() {

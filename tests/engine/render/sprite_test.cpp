@@ -72,6 +72,43 @@ TEST_F(SpriteTest, StaysCrispWhenEnlargedAndIsNotRedrawnThroughAPulse) {
     EXPECT_LE(SpriteCache::Get().RasterCount(), before + 1);
 }
 
+TEST_F(SpriteTest, KeepsItsTintAfterPostProcessing) {
+    paint = [&](DrawList& list, const Camera*) {
+        list.AddSprite(*Assets::Get().Load<Sprite>("square"), {{20, 20}, {60, 60}}, {0.2f, 0.6f, 1});
+    };
+    LoadScene("- {name: Eye, Camera: {postProcessing: true, bloom: 0, vignette: 0}}");
+    Draw();
+    Draw();
+    EXPECT_THAT(PixelAt(40, 40), IsColor({0.2f, 0.6f, 1}));
+}
+
+TEST_F(SpriteTest, NearlyClearIsDrawnInPiecesThatGiveTheSamePicture) {
+    AddArt("stars", 512,
+           R"(<circle cx="96" cy="64" r="16" fill="#F00"/><rect y="288" width="5" height="32" fill="#0F0"/>)");
+    const auto stars = Assets::Get().Load<Sprite>("stars");
+    const auto draw = [&](bool whole) {
+        std::size_t vertexCount = 0;
+        paint = [&](DrawList& list, const Camera*) {
+            const TextureRegion region =
+                SpriteCache::Get().RegionOf(*stars, 1, Texture::Edges::Repeat).Part({{-0.8f, 0.1f}, {1.2f, 1.9f}});
+            const std::array<Vertex, 4> corners{
+                Vertex{{10, 0, 0}, kWhite, {0, 0}}, Vertex{{200, 20, 0}, kWhite, {1, 0}},
+                Vertex{{190, 200, 0}, kWhite, {1, 1}}, Vertex{{0, 180, 0}, kWhite, {0, 1}}};
+            whole ? list.AddPolygon(corners, region) : list.AddQuad(corners, region);
+            vertexCount = list.Vertices().size();
+        };
+        Draw();
+        EXPECT_EQ(vertexCount == 4, whole);
+        return picture.pixels;
+    };
+    const auto alike = [](const Pixel& a, const Pixel& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) < 16;
+    };
+    const auto whole = draw(true);
+    EXPECT_GT(std::ranges::count(whole, Pixel{255, 0, 0, 255}), 50);
+    EXPECT_TRUE(std::ranges::equal(draw(false), whole, alike));
+}
+
 TEST_F(SpriteTest, OutOfViewIsNotEvenRasterised) {
     Show("- {name: Far, position: [14, 0], SpriteRenderer: {sprite: square, size: 4}}");
     EXPECT_EQ(SpriteCache::Get().RasterCount(), 0);
