@@ -8,6 +8,8 @@ namespace Quorvel {
 namespace {
 
 constexpr int kSteps = 360;
+constexpr int kStepsPerSector = 15;  // A sector is drawn or left out as a whole.
+constexpr int kVerticesPerStep = 3;
 constexpr float kSoftEdge = 0.07f;  // About a pixel, over which the skyline fades out.
 constexpr float kDetailScale = 3.1f;
 constexpr float kDetailShare = 0.22f;
@@ -33,11 +35,19 @@ void HillRange::Awake() {
         _vertices.push_back({SkyDirection(heading, skyline) * radius, color});
         _vertices.push_back({SkyDirection(heading, elevation - depth) * radius, footColor});
     }
-    _indices = GridIndices(2, kSteps);
+    _indices = GridIndices(kVerticesPerStep - 1, kStepsPerSector);
 }
 
 void HillRange::Draw(DrawList& list) {
-    list.AddTriangles(_vertices, _indices, kUntextured);
+    for (int step = 0; step < kSteps; step += kStepsPerSector) {
+        const auto sector =
+            std::span(_vertices).subspan(step * kVerticesPerStep, (kStepsPerSector + 1) * kVerticesPerStep);
+        const Vec3 top = sector.front().position;
+        const Vec3 foot = sector.back().position;
+        // A ball twice as wide as the diagonal holds the peaks in between.
+        const Vec3 center = list.Transform() * Vec4((top + foot) / 2.0f, 1);
+        if (list.GetView().Sees(center, glm::distance(top, foot))) list.AddTriangles(sector, _indices, kUntextured);
+    }
 }
 
 float HillRange::SkylineAt(float heading) const {

@@ -28,7 +28,7 @@ private:
     float SkylineAt(float heading) const;
 
     std::vector<Vertex> _vertices;
-    std::vector<DrawList::Index> _indices;
+    std::vector<DrawList::Index> _indices;  ///< Of one sector.
 };
 
 }  // namespace Quorvel

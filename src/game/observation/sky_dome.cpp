@@ -6,9 +6,10 @@
 namespace Quorvel {
 namespace {
 
-// The mesh is a cube blown up into a ball, without its floor, which the ground hides.
+// The mesh is a cube blown up into a ball, without its floor and what else the hills hide.
+constexpr float kLowestElevation = -5;
 constexpr Vec2 kFaces[] = {{0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}};
-constexpr int kPatchesPerFace = 20;
+constexpr int kPatchesPerFace = 17;
 constexpr int kCellsPerPatch = 4;
 
 }  // namespace
@@ -33,10 +34,14 @@ void SkyDome::Draw(DrawList& list) {
 }
 
 void SkyDome::Build() {
+    const auto clearsHills = [](const Vertex& vertex) {
+        return ElevationOf(Normalized(vertex.position)) > kLowestElevation;
+    };
     _patchIndices = GridIndices(kCellsPerPatch, kCellsPerPatch);
     for (const Vec2& face : kFaces) {
         for (int i = 0; i < kPatchesPerFace * kPatchesPerFace; ++i) {
-            _patches.push_back(BuildPatch(Facing(face.x, face.y), i % kPatchesPerFace, i / kPatchesPerFace));
+            Patch patch = BuildPatch(Facing(face.x, face.y), i % kPatchesPerFace, i / kPatchesPerFace);
+            if (std::ranges::any_of(patch.vertices, clearsHills)) _patches.push_back(std::move(patch));
         }
     }
 }
