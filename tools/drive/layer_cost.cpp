@@ -17,7 +17,7 @@ namespace drive {
 namespace {
 
 constexpr int kExtraLayers = 8;
-constexpr int kRounds = 11;
+constexpr int kRounds = 31;
 constexpr int kTextureSide = 256;
 
 constexpr const char* kVertexShader = R"(#version 300 es
