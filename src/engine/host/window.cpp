@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -32,16 +31,6 @@ bool FellBackOnNoDisplay() {
 Size SizeForDisplay() {
     SDL_Rect usable;
     return SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FirstWindowSize({usable.w, usable.h}) : kDesignSize;
-}
-
-/// Textures come and go, and a software rasteriser keeps them on the heap. Left to itself, the C library learns to hold
-/// on to such blocks, and the process stays as large as it ever was.
-void GiveBackLargeBlocks() {
-#ifdef __GLIBC__
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kMegabyte);
-    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
-#endif
 }
 
 void AskForGles3() {
@@ -87,7 +76,6 @@ Window::Window(Kind kind, const std::string& title, std::optional<Size> size)
     : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
     if (FellBackOnNoDisplay()) throw Error("cannot open a window: there is no display");
 
-    GiveBackLargeBlocks();
     AskForGles3();
     if (!size) size = SizeForDisplay();
     const Uint32 flags = kind == Kind::OnDisplay ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;

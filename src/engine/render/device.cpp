@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/assets/content.h"
+#include "engine/core/heap.h"
 
 namespace engine {
 
@@ -104,6 +105,8 @@ void Device::Stream::Release() {
 }
 
 Device::Device() : _format(HasExtension("GL_EXT_texture_format_BGRA8888") ? kBgra : GL_RGBA) {
+    GiveBackLargeBlocks();
+
     _sprites.Create();
     DescribeAttribute(0, &DrawList::PackedVertex::position);
     DescribeAttribute(1, &DrawList::PackedVertex::uv);
@@ -265,10 +268,11 @@ void Device::Finish() {
 }
 
 void Device::ReleaseUnused() {
-    std::erase_if(_storage, [](Storage& storage) {
+    const auto released = std::erase_if(_storage, [](Storage& storage) {
         if (!storage.owner) Release(storage);
         return !storage.owner;
     });
+    if (released > 0) TrimHeap();
 }
 
 std::size_t Device::TextureBytes() const {
