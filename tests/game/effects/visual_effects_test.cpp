@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "game/director/game_director.h"
 #include "game/effects/antenna_light.h"
 #include "game/effects/glow_light_fader.h"
@@ -136,6 +137,14 @@ TEST_F(VisualEffectTest, TheAntennaShowsATargetOnlyWhenAsked) {
     EXPECT_EQ(shown, light->questEmptyColor);
     light->UpdateColor();
     EXPECT_EQ(shown, light->questSetColor);
+}
+
+TEST_F(VisualEffectTest, TheDebugReadoutFollowsTheFrameRate) {
+    LoadScene("- {name: Readout, Text: {}, InputDebugDisplay: {displayText: .}}");
+    RunFrames(120, 1 / 40.5f);
+    EXPECT_EQ(At<Text>("Readout")->GetText(), "FPS: 40");
+    RunFrames(120, 1 / 20.5f);
+    EXPECT_EQ(At<Text>("Readout")->GetText(), "FPS: 20");
 }
 
 TEST_F(VisualEffectTest, ACameraFollowsThePostProcessingSetting) {
