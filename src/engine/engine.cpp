@@ -75,7 +75,7 @@ Engine::Engine(EngineSettings settings) : _services(std::make_unique<Services>(s
     registry.Add<MoveInput>();
     registry.Add<WorldText>();
     registry.Add<CircleCollider2D, BoxCollider2D, PolygonCollider2D, CompositeCollider2D, TileMapCollider2D>();
-    registry.Add<Rigidbody2D, BoxPickCollider, SpherePickCollider>();
+    registry.Add<Rigidbody2D, BoxPickCollider>();
     registry.Add<CameraBrain, VirtualCamera, Confiner2D, Parallax, ImpulseSource, SmoothPath>();
     registry
         .Add<Camera, Light, LineRenderer, MeshRenderer, ParticleForceField, ParticleSystem, SpriteRenderer, TileMap>();

@@ -65,7 +65,7 @@ Ref<ScrollView> ViewThatHides(const Object& object) {
 
 /// The middle of the object's rect, or of the volume by which a thing in the world is picked.
 Vec2 CenterOnScreen(const Object& object) {
-    const Ref<PickCollider> volume = object.Find<PickCollider>();
+    const Ref<BoxPickCollider> volume = object.Find<BoxPickCollider>();
     if (!volume) return OnScreen(*object.Get<Rect>()).Center();
     return Camera::Main()->WorldToScreen(object.LocalToWorld() * Vec4(volume->center, 1));
 }
@@ -84,7 +84,7 @@ std::optional<Vec2> PickPoint(const Object& thing) {
 
 /// False if the object is not scrolled out of sight, or its view cannot be dragged now.
 bool ScrollToward(Session& session, const Object& object) {
-    const Ref<ScrollView> view = object.Find<PickCollider>() ? ViewOverWorld() : ViewThatHides(object);
+    const Ref<ScrollView> view = object.Find<BoxPickCollider>() ? ViewOverWorld() : ViewThatHides(object);
     const std::optional<Vec2> grip = view ? GripOf(*view) : std::nullopt;
     if (!grip) return false;
 
@@ -183,7 +183,7 @@ std::vector<Target::Candidate> Target::Candidates() const {
 std::vector<Target::Candidate> Target::ObjectCandidates() const {
     std::vector<Candidate> candidates;
     for (const Ref<Object>& object : FindObjects(_name)) {
-        candidates.push_back({object, object->Find<PickCollider>() ? PickPoint(*object) : PressPoint(*object)});
+        candidates.push_back({object, object->Find<BoxPickCollider>() ? PickPoint(*object) : PressPoint(*object)});
     }
     return candidates;
 }

@@ -38,9 +38,9 @@ void Audio::Play(const Tracked* owner, std::string_view name, float volume, floa
     MakeRoomFor(group);
 
     Voice& voice = StartVoice(*owner, PickClip(group), data.bus, data.loop);
-    voice.volume = volume * data.volume * group.volume;
+    voice.volume = volume * data.volume;
     voice.pitch = pitch * (1 + _variety.Range(-data.pitchJitter, data.pitchJitter));
-    _sounds.push_back({&voice, &group, volume * data.volume});
+    _sounds.push_back({&voice, &group});
 }
 
 void Audio::StopAll(std::string_view name, float fadeSeconds) {
@@ -48,15 +48,6 @@ void Audio::StopAll(std::string_view name, float fadeSeconds) {
     const Group& group = GroupNamed(name);
     for (const Sound& sound : _sounds) {
         if (sound.voice && sound.group == &group) sound.voice->Stop(fadeSeconds);
-    }
-}
-
-void Audio::SetGroupVolume(std::string_view name, float volume) {
-    if (name.empty()) return;
-    Group& group = GroupNamed(name);
-    group.volume = volume;
-    for (const Sound& sound : _sounds) {
-        if (sound.voice && sound.group == &group) sound.voice->volume = sound.volume * volume;
     }
 }
 

@@ -48,9 +48,6 @@ public:
     /// Stops all that the group is playing, after a fade if one is given. A later play is not touched by the fade.
     void StopAll(std::string_view group, float fadeSeconds = 0);
 
-    /// Scales what the group is playing and will play.
-    void SetGroupVolume(std::string_view group, float volume);
-
     /// How many of the group's sounds have been started and have not ended or been stopped.
     int CountPlaying(std::string_view group) const;
 
@@ -74,7 +71,6 @@ public:
 private:
     struct Group {
         const SoundGroup* data;
-        float volume = 1;
         int lastClip = 0;
         bool created = false;
     };
@@ -82,7 +78,6 @@ private:
     struct Sound {
         Ref<Voice> voice;
         const Group* group;
-        float volume;
     };
 
     void AddBank(const std::string& key);

@@ -9,48 +9,23 @@
 
 namespace engine {
 
-/// A volume by which a ray can pick its object. It moves, turns and scales with the object. Both kinds take
+/// A box by which a ray can pick its object. It moves, turns and scales with the object.
 ///
-///     center: [0, 0.2, 0]
-///     layer: Clickable      # the default
-class PickCollider : public Component {
+///     BoxPickCollider: {center: [0, 0.2, 0], size: [1, 0.4, 0.6]}    # the layer is Clickable unless told
+class BoxPickCollider : public Component {
 public:
-    static void Describe(Schema<PickCollider>& schema);
+    static void Describe(Schema<BoxPickCollider>& schema);
 
-    /// How far along the ray it enters the volume; nothing if it misses, or starts inside.
+    /// How far along the ray it enters the box; nothing if it misses, or starts inside.
     std::optional<float> Intersect(const Ray& ray) const;
 
     Vec3 center;
+    Vec3 size{1};
     PhysicsLayer layer = PhysicsLayer::Clickable;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-
-    /// The multiple of `step` at which the line enters, in the object's own space with `center` as the origin.
-    virtual std::optional<float> Enter(Vec3 origin, Vec3 step) const = 0;
-};
-
-/// `BoxPickCollider: {size: [1, 0.4, 0.6]}`
-class BoxPickCollider : public PickCollider {
-public:
-    static void Describe(Schema<BoxPickCollider>& schema);
-
-    Vec3 size{1};
-
-private:
-    std::optional<float> Enter(Vec3 origin, Vec3 step) const override;
-};
-
-/// `SpherePickCollider: {radius: 0.3}`
-class SpherePickCollider : public PickCollider {
-public:
-    static void Describe(Schema<SpherePickCollider>& schema);
-
-    float radius = 0.5f;
-
-private:
-    std::optional<float> Enter(Vec3 origin, Vec3 step) const override;
 };
 
 /// Finds what a ray points at in a 3D scene.
@@ -60,9 +35,9 @@ public:
     Ref<Object> Raycast(const Ray& ray, float length, LayerMask mask);
 
 private:
-    friend class PickCollider;
+    friend class BoxPickCollider;
 
-    RefList<PickCollider> _colliders;
+    RefList<BoxPickCollider> _colliders;
 };
 
 }  // namespace engine

@@ -33,11 +33,6 @@ void LineRenderer::Describe(Schema<LineRenderer>& schema) {
         .Field("gradient", &LineRenderer::gradient);
 }
 
-void LineRenderer::SetEnds(Color start, Color end) {
-    gradient.colors.keys.assign({{0, start.WithAlpha(1)}, {1, end.WithAlpha(1)}});
-    gradient.alphas.keys.assign({{0, start.a}, {1, end.a}});
-}
-
 void LineRenderer::Draw(DrawList& list) {
     if (points.size() < 2 || widthMultiplier <= 0) return;
 

@@ -19,13 +19,6 @@ class LineRenderer final : public MaterialRenderer {
 public:
     static void Describe(Schema<LineRenderer>& schema);
 
-    Color StartColor() const { return gradient.Evaluate(0); }
-    Color EndColor() const { return gradient.Evaluate(1); }
-
-    /// Each makes the gradient a plain blend from one end to the other.
-    void SetStartColor(Color start) { SetEnds(start, EndColor()); }
-    void SetEndColor(Color end) { SetEnds(StartColor(), end); }
-
     void Draw(DrawList& list) override;
 
     std::vector<Vec3> points;
@@ -38,7 +31,6 @@ private:
     /// A cut across the band: outer edge, inner edge, inner edge, outer edge.
     using Rib = std::array<Vertex, 4>;
 
-    void SetEnds(Color start, Color end);
     Rib RibAt(const View& view, Vec3 point, Vec3 side, float distance, float length) const;
 };
 

@@ -9,9 +9,7 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("size", &SpriteRenderer::size)
         .Field("pivot", &SpriteRenderer::pivot)
-        .Field("sliced", &SpriteRenderer::sliced)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
+        .Field("flipX", &SpriteRenderer::flipX);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
@@ -19,12 +17,8 @@ void SpriteRenderer::Draw(DrawList& list) {
 
     const Vec2 extent = size == Vec2(0) ? sprite->size / kArtUnitsPerUnit : size;
     const Bounds rect{-pivot * extent, (1.0f - pivot) * extent};
-    list.SetTransform(glm::scale(list.Transform(), Vec3(flipX ? -1 : 1, flipY ? -1 : 1, 1)));
-    if (sliced) {
-        list.AddSlicedSprite(*sprite, rect, color, 1 / kArtUnitsPerUnit);
-    } else {
-        list.AddSprite(*sprite, rect, color);
-    }
+    if (flipX) list.SetTransform(glm::scale(list.Transform(), Vec3(-1, 1, 1)));
+    list.AddSprite(*sprite, rect, color);
 }
 
 }  // namespace engine

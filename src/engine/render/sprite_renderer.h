@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -9,7 +7,7 @@ namespace engine {
 /// A sprite in the world, in its object's xy plane.
 ///
 ///     SpriteRenderer: {sprite: level/craft, size: 1.5}
-///     SpriteRenderer: {sprite: ui/panel, size: [6, 2], sliced: true, pivot: [0.5, 0]}
+///     SpriteRenderer: {sprite: ui/glow, size: [6, 2], pivot: [0.5, 0]}
 class SpriteRenderer final : public Renderer {
 public:
     static constexpr float kArtUnitsPerUnit = 64;
@@ -19,11 +17,9 @@ public:
     void Draw(DrawList& list) override;
 
     Asset<Sprite> sprite;
-    Vec2 size;            ///< As drawn. Left at zero, it is the art's size.
-    Vec2 pivot{0.5f};     ///< The point of it, in 0..1, that is at the object.
-    bool sliced = false;  ///< Keeps the sprite's border at the art's size.
+    Vec2 size;         ///< As drawn. Left at zero, it is the art's size.
+    Vec2 pivot{0.5f};  ///< The point of it, in 0..1, that is at the object.
     bool flipX = false;
-    bool flipY = false;
 };
 
 }  // namespace engine

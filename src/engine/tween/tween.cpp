@@ -27,7 +27,6 @@ void TweenTask::Start() {
     _started = true;
     const float distance = _begin();
     if (_speed > 0) _duration = distance / _speed;
-    if (_onStart) _onStart();
 }
 
 void TweenTask::Step() {
@@ -60,11 +59,6 @@ Tween Tween::RealTime(bool realTime) const {
 
 Tween Tween::Speed(float unitsPerSecond) const {
     _task->_speed = unitsPerSecond;
-    return *this;
-}
-
-Tween Tween::OnStart(std::function<void()> callback) const {
-    _task->_onStart = std::move(callback);
     return *this;
 }
 

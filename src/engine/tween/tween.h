@@ -35,7 +35,6 @@ private:
     Ref<Component> _owner;
     Begin _begin;
     Apply _apply;
-    std::function<void()> _onStart;
     std::function<void()> _onComplete;
     double _elapsed = 0;  ///< Negative during the delay.
     std::uint64_t _bornInFrame;
@@ -62,9 +61,6 @@ public:
 
     /// The tween takes as long as it needs at this many units a second, in place of its duration.
     Tween Speed(float unitsPerSecond) const;
-
-    /// Called when the delay has ended.
-    Tween OnStart(std::function<void()> callback) const;
 
     /// Called after the last value has been applied. The tween no longer runs by then.
     Tween OnComplete(std::function<void()> callback) const;

@@ -11,18 +11,12 @@ namespace engine {
 ///     Image: {color: [night, 0.8]}
 ///     Image: {sprite: ui/panel, color: deep}                       # sliced, because the sprite has a border
 ///     Image: {sprite: backdrops/night, fit: Cover}
-///     Image: {sprite: ui/ring, fillMethod: Radial, fillAmount: 0.25}
+///     Image: {sprite: ui/bar, fillAmount: 0.25}
 class Image : public Graphic {
 public:
     enum class Fit {
         Stretch,
-        Contain,  ///< Keeps its proportions, and is as large as fits.
-        Cover,    ///< Keeps its proportions, and is cropped to the rect on the sides away from the pivot.
-    };
-
-    enum class FillMethod {
-        Horizontal,  ///< From the left.
-        Radial,      ///< Clockwise from the top.
+        Cover,  ///< Keeps its proportions, and is cropped to the rect on the sides away from the pivot.
     };
 
     static void Describe(Schema<Image>& schema);
@@ -34,8 +28,7 @@ public:
     Asset<Sprite> sprite;
     Fit fit = Fit::Stretch;
     float borderScale = 1;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1;
+    float fillAmount = 1;  ///< How much of it shows, from the left.
 
 private:
     /// Where all of the picture would lie.

@@ -43,13 +43,12 @@ void SizeFitter::Describe(Schema<SizeFitter>& schema) {
     schema.Extends<Widget>()
         .Field("width", &SizeFitter::_width)
         .Field("height", &SizeFitter::_height)
-        .Field("minSize", &SizeFitter::_minSize)
         .Field("maxSize", &SizeFitter::_maxSize);
 }
 
 float SizeFitter::FittedLength(Axis axis) const {
     LayoutElement* element = GetRect().GetParts().element;
-    const float length = std::max(element ? element->PreferredLength(axis) : 0, _minSize[axis]);
+    const float length = element ? element->PreferredLength(axis) : 0;
     return _maxSize[axis] > 0 ? std::min(length, _maxSize[axis]) : length;
 }
 

@@ -35,7 +35,6 @@ public:
 private:
     bool _width = false;
     bool _height = true;
-    Vec2 _minSize;
     Vec2 _maxSize;  ///< 0 is no limit.
 };
 

@@ -97,11 +97,7 @@ void Rect::Describe(Schema<Rect>& schema) {
         .Field("size", &Rect::ReadSize)
         .Field("margin", &Rect::margin)
         .Field("ignoreLayout", &Rect::ignoreLayout)
-        .Operation("SetX", &Rect::SetX)
-        .Operation("SetY", &Rect::SetY)
-        .Operation("SetWidth", &Rect::SetWidth)
-        .Operation("SetHeight", &Rect::SetHeight)
-        .Operation("SetSizeDelta", &Rect::SetSizeDelta);
+        .Operation("SetY", &Rect::SetY);
 }
 
 // These three give the same result in any order, since an override may come after what it should precede.
@@ -155,13 +151,6 @@ void Rect::DriveLength(Axis axis, float length) {
 
 Bounds Rect::LocalBounds() {
     return BoundsAt(GetSize());
-}
-
-void Rect::Cover(const Bounds& area) {
-    margin = {};
-    anchorMin = anchorMax = Vec2(0);
-    anchoredPosition = PointIn(area, pivot);
-    SetSizeDelta(area.Extent());
 }
 
 float Rect::ScaleFactor() {

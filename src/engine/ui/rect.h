@@ -100,9 +100,6 @@ public:
     /// The rect in its own space, whose origin is the pivot.
     Bounds LocalBounds();
 
-    /// Covers `area`, measured from the parent's bottom left corner.
-    void Cover(const Bounds& area);
-
     /// Pixels to the unit on its canvas.
     float ScaleFactor();
 

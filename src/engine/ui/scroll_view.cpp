@@ -42,8 +42,7 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
         .Needs<RectMask>()
         .Field("content", &ScrollView::content)
         .Field("horizontal", &ScrollView::horizontal)
-        .Event("onValueChanged", &ScrollView::onValueChanged)
-        .Operation("SetNormalizedPosition", &ScrollView::SetNormalizedPosition);
+        .Event("onValueChanged", &ScrollView::onValueChanged);
 }
 
 float ScrollView::NormalizedPosition() {

@@ -107,8 +107,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Extends<Selectable>()
         .Field("isOn", &Toggle::SetIsOnWithoutNotify)
-        .Event("onValueChanged", &Toggle::onValueChanged)
-        .Operation("SetIsOn", &Toggle::SetIsOn);
+        .Event("onValueChanged", &Toggle::onValueChanged);
 }
 
 void Toggle::SetIsOn(bool isOn) {

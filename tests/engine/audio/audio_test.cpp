@@ -44,9 +44,6 @@ TEST_F(AudioTest, PlaysAGroupOnceAtItsVolumeAndPitch) {
     const Recording changed = Listen(0.3f);
     EXPECT_NEAR(changed.Loudness() / plain.Loudness(), 0.5f, 0.02f);
     EXPECT_NEAR(changed.Frequency(), 4500, 30);
-
-    Audio::Get().SetGroupVolume("Tone", 0.5f);
-    EXPECT_NEAR(SettledLoudness() / plain.Loudness(), 0.25f, 0.02f);
 }
 
 TEST_F(AudioTest, AFadeEndsOnlyWhatWasPlayingWhenItBegan) {

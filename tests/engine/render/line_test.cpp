@@ -21,10 +21,9 @@ TEST_F(LineTest, HasItsWidthThroughCornersAndFollowsItsGradientBetweenPoints) {
         EXPECT_THAT(ColorAt(at.x, at.y), IsColor(kWhite * 0.5f)) << "no gap and no overlap";
     }
 
-    const auto line = At<LineRenderer>("Line");
-    line->SetStartColor(kRed);
-    line->SetEndColor(kBlue.Faded(0.5f));
-    EXPECT_EQ(line->StartColor(), kRed);
+    Gradient& gradient = At<LineRenderer>("Line")->gradient;
+    gradient.colors.keys.assign({{0, kRed}, {1, kBlue}});
+    gradient.alphas.keys.assign({{0, 1.0f}, {1, 0.5f}});
     Draw();
     EXPECT_THAT(ColorAt(7.9f, 0), IsColor(kBlue * 0.5f));
 }

@@ -12,13 +12,13 @@ using SpriteTest = StageTest;
 TEST_F(SpriteTest, IsDrawnUprightAtItsSizeAndCanBeFlipped) {
     Show(R"(
 - {name: Plain, position: [-5, 0], SpriteRenderer: {sprite: halves, size: 4}}
-- {name: Flipped, position: [5, 0], SpriteRenderer: {sprite: halves, size: 4, flipX: true, flipY: true}}
+- {name: Flipped, position: [5, 0], SpriteRenderer: {sprite: halves, size: 4, flipX: true}}
 - {name: Natural, position: [0, 8], SpriteRenderer: {sprite: square, pivot: [0, 0]}})");
     EXPECT_THAT(ColorAt(-6.9f, -1.9f), IsColor(kRed));
     EXPECT_THAT(ColorAt(-7.1f, 0), IsColor(kBlack));
     EXPECT_THAT(ColorAt(-4, 1), IsColor(kBlue));
     EXPECT_THAT(ColorAt(-4, -1), IsColor(kBlack));
-    EXPECT_THAT(ColorAt(4, -1), IsColor(kBlue));
+    EXPECT_THAT(ColorAt(4, 1), IsColor(kBlue));
     EXPECT_THAT(ColorAt(0.95f, 8.95f), IsColor(kWhite));
     EXPECT_THAT(ColorAt(1.05f, 8.5f), IsColor(kBlack));
 }
