@@ -57,8 +57,9 @@ void Datum::RefuseAs(const Datum& expected) const {
 }
 
 float ToFiniteFloat(double value) {
-    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
         throw Error("the number is not one that a float holds");
+    }
     return static_cast<float>(value);
 }
 

@@ -96,8 +96,9 @@ private:
     Json Write(const List& list) const {
         Json json = {{"items", Json::array()}, {"origins", Json::array()}};
         for (const ItemId item : list.items) json["items"].push_back(_program.lists.FullName(item));
-        for (const ListId origin : _program.lists.Origins(list))
+        for (const ListId origin : _program.lists.Origins(list)) {
             json["origins"].push_back(_program.lists.ListName(origin));
+        }
         return json;
     }
 

@@ -105,7 +105,11 @@ void OfflineService::InitAchievements() {
     Later([this] {
         AchievementCallback* callback = Achievements();
         if (!callback) return;
-        _book.SignedIn() ? callback->OnInitSuccess() : callback->OnInitFail(Error(kNotSignedIn, kSource, "尚未登录"));
+        if (_book.SignedIn()) {
+            callback->OnInitSuccess();
+        } else {
+            callback->OnInitFail(Error(kNotSignedIn, kSource, "尚未登录"));
+        }
     });
 }
 

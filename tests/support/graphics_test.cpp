@@ -38,8 +38,9 @@ Color GraphicsTest::PixelAt(int x, int y) const {
 
 void GraphicsTest::SavePicture(std::string_view name) {
     Draw();
-    if (const char* folder = std::getenv("QUORVEL_TEST_PICTURES"))
+    if (const char* folder = std::getenv("QUORVEL_TEST_PICTURES")) {
         picture.SavePng(fmt::format("{}/{}.png", folder, name));
+    }
 }
 
 testing::Matcher<Color> IsColor(Color expected, float tolerance) {

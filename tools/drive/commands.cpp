@@ -42,8 +42,9 @@ void Wait(Script& script, Words& words) {
 void Until(Script& script, Words& words) {
     const Condition condition = Condition::Take(words, script.session);
     const float seconds = words.SecondsOr(kPatience);
-    if (!script.session.WaitUntil(condition.holds, seconds, condition.interval))
+    if (!script.session.WaitUntil(condition.holds, seconds, condition.interval)) {
         GiveUp(script, condition.wanted, seconds);
+    }
 }
 
 void Expect(Script& script, Words& words) {

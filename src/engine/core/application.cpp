@@ -7,7 +7,7 @@
 namespace engine {
 
 void Application::OpenUrl(const std::string& url) const {
-    if (url.starts_with("https://")) {
+    if (IsWebAddress(url)) {
         _environment.openUrl(url);
     } else {
         LogWarning("not opening \"{}\": only https links are followed", url);

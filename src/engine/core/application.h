@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/event.h"
@@ -20,6 +21,11 @@ struct Environment {
     std::function<DateTime()> now;
     std::function<void(const std::string& url)> openUrl;
 };
+
+/// Whether this is an address that may be handed to the browser.
+inline bool IsWebAddress(std::string_view address) {
+    return address.starts_with("https://");
+}
 
 /// One run of the game, from its start to its quitting.
 class Application : public Service<Application>, public Tracked {

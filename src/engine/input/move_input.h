@@ -7,7 +7,7 @@
 namespace engine {
 
 /// The control that both ends of the move action use unless scene data names another.
-inline constexpr const char* kMoveControlPath = "Stick";
+inline constexpr char kMoveControlPath[] = "Stick";
 
 /// Base of a piece of interface that acts as an input control. Derived types extend its schema.
 class OnScreenControl : public Behaviour {

@@ -98,8 +98,9 @@ private:
         for (int index = 0; index < std::ssize(_mesh._faces); ++index) {
             const Face& face = _mesh._faces[index];
             Corner* corners = &_mesh._corners[face.firstCorner];
-            for (int i = 0; i < face.cornerCount; ++i)
+            for (int i = 0; i < face.cornerCount; ++i) {
                 visit(index, corners[i], corners[(i + 1) % face.cornerCount].point);
+            }
         }
     }
 

@@ -95,7 +95,11 @@ float LayoutGroup::PreferredLength(Axis axis) {
 
 void LayoutGroup::Arrange(Axis axis) {
     const Bounds inner = _padding.Inside(GetRect().PresentBounds());
-    axis == _direction ? ArrangeLengthwise(inner) : ArrangeCrosswise(axis, inner);
+    if (axis == _direction) {
+        ArrangeLengthwise(inner);
+    } else {
+        ArrangeCrosswise(axis, inner);
+    }
 }
 
 void LayoutGroup::ArrangeLengthwise(const Bounds& inner) {

@@ -24,8 +24,9 @@ void TitleDialogOption::Start() {
 }
 
 void TitleDialogOption::ShowOptions(std::span<const std::string> optionTexts) {
-    while (optionTexts.size() > 1 && optionTexts.back().empty())
+    while (optionTexts.size() > 1 && optionTexts.back().empty()) {
         optionTexts = optionTexts.first(optionTexts.size() - 1);
+    }
     _topButton = static_cast<int>(std::ssize(buttons) - std::ssize(optionTexts));
     _canvasGroup->alpha = 1;
 

@@ -70,10 +70,7 @@ void NovelContentList::ReadSpeaker() {
 }
 
 std::string NovelContentList::HistoryText(const PerformTextDisplay::Commands& commands) const {
-    std::string text = Format("<color=#{0}>", _cacheTextColor.ToHex());
-    for (const PerformCodeCommand& command : commands) {
-        if (command.IsContent()) text += command.Value;
-    }
+    std::string text = Format("<color=#{0}>{1}", _cacheTextColor.ToHex(), PerformCodeParser::TextOf(commands));
     if (_cacheSpeaker != kVoiceOver) text += "</indent>";
     return text + "</color>";
 }

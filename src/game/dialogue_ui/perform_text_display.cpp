@@ -71,13 +71,8 @@ Routine PerformTextDisplay::PerformLine(Commands commands, std::function<void(fl
 }
 
 void PerformTextDisplay::SetUpLine(const Commands& commands) {
-    std::string line;
-    _allowSkip = true;
-    for (const PerformCodeCommand& command : commands) {
-        if (command.IsContent()) line += command.Value;
-        if (command.Command == "noskip") _allowSkip = false;
-    }
-    _text->SetText(line);
+    _allowSkip = std::ranges::count(commands, "noskip", &PerformCodeCommand::Command) == 0;
+    _text->SetText(PerformCodeParser::TextOf(commands));
     _text->maxVisibleCharacters = 0;
 }
 
@@ -112,7 +107,7 @@ void PerformTextDisplay::Complete() {
 }
 
 Routine PerformTextDisplay::TickWhileTyping() {
-    for (;;) {
+    while (true) {
         co_await Until(_textTyping);
         Audio::Get().Play(this, typingSound);
         co_await Seconds(typingSoundInterval);
@@ -120,7 +115,7 @@ Routine PerformTextDisplay::TickWhileTyping() {
 }
 
 Routine PerformTextDisplay::LoopWhileTyping() {
-    for (;;) {
+    while (true) {
         co_await Until(_textTyping);
         Audio::Get().Play(this, typingSound);
         co_await While(_textTyping);

@@ -57,7 +57,11 @@ void QVChoicePrompt::Start() {
 
 void QVChoicePrompt::Request(bool show) {
     if (std::exchange(_show, show) == show || _stretch.IsRunning()) return;
-    show ? Open() : Close();
+    if (show) {
+        Open();
+    } else {
+        Close();
+    }
 }
 
 void QVChoicePrompt::Open() {

@@ -6,17 +6,16 @@
 namespace Quorvel {
 
 void PlayerFollowCamera::Describe(Schema<PlayerFollowCamera>& schema) {
-    using Self = PlayerFollowCamera;
     schema.Needs<VirtualCamera>()
         .Needs<Confiner2D>()
         .Needs<WorldConfinerSetter>()
-        .Field("lensStartOrthoSize", &Self::lensStartOrthoSize)
-        .Field("transitionInTime", &Self::transitionInTime)
-        .Field("transitionOutTime", &Self::transitionOutTime)
-        .Field("speedOrthoSizeDelta", &Self::speedOrthoSizeDelta)
-        .Field("speedOrthoSizeLerpSpeed", &Self::speedOrthoSizeLerpSpeed)
-        .Operation("PlayTransitionIn", &Self::PlayTransitionIn)
-        .Operation("PlayTransitionOut", &Self::PlayTransitionOut);
+        .Field("lensStartOrthoSize", &PlayerFollowCamera::lensStartOrthoSize)
+        .Field("transitionInTime", &PlayerFollowCamera::transitionInTime)
+        .Field("transitionOutTime", &PlayerFollowCamera::transitionOutTime)
+        .Field("speedOrthoSizeDelta", &PlayerFollowCamera::speedOrthoSizeDelta)
+        .Field("speedOrthoSizeLerpSpeed", &PlayerFollowCamera::speedOrthoSizeLerpSpeed)
+        .Operation("PlayTransitionIn", &PlayerFollowCamera::PlayTransitionIn)
+        .Operation("PlayTransitionOut", &PlayerFollowCamera::PlayTransitionOut);
 }
 
 void PlayerFollowCamera::PlayTransitionIn() {

@@ -46,14 +46,13 @@ bool IsTimerOnDisplay() {
 }  // namespace
 
 void QVMoonDynamicDifficulty::Describe(Schema<QVMoonDynamicDifficulty>& schema) {
-    using Self = QVMoonDynamicDifficulty;
-    schema.Required("timeMultipliers", &Self::timeMultipliers)
-        .Field("minTime", &Self::minTime)
-        .Field("dieCountInterval", &Self::dieCountInterval)
-        .Required("goDownMultipliers", &Self::goDownMultipliers)
-        .Field("changeLevelPoints", &Self::changeLevelPoints)
-        .Field("baseAward", &Self::baseAward)
-        .Field("maxAwardMultiplier", &Self::maxAwardMultiplier);
+    schema.Required("timeMultipliers", &QVMoonDynamicDifficulty::timeMultipliers)
+        .Field("minTime", &QVMoonDynamicDifficulty::minTime)
+        .Field("dieCountInterval", &QVMoonDynamicDifficulty::dieCountInterval)
+        .Required("goDownMultipliers", &QVMoonDynamicDifficulty::goDownMultipliers)
+        .Field("changeLevelPoints", &QVMoonDynamicDifficulty::changeLevelPoints)
+        .Field("baseAward", &QVMoonDynamicDifficulty::baseAward)
+        .Field("maxAwardMultiplier", &QVMoonDynamicDifficulty::maxAwardMultiplier);
 }
 
 float QVMoonDynamicDifficulty::CalculateTime(float time) {

@@ -11,24 +11,23 @@ constexpr float kWallGap = 0.05f;
 constexpr float kFadeTime = 0.5f;
 
 void QVPlayerController::Describe(Schema<QVPlayerController>& schema) {
-    using Self = QVPlayerController;
     schema.Needs<Rigidbody2D>()
         .Needs<MoveInput>()
-        .Field("accel", &Self::accel)
-        .Field("maxSpeed", &Self::maxSpeed)
-        .Field("cloudMoveSpeedMultiplier", &Self::cloudMoveSpeedMultiplier)
-        .Field("obstacleLayerMask", &Self::obstacleLayerMask)
-        .Field("mainSprite", &Self::mainSprite)
-        .Field("glowSprite", &Self::glowSprite)
-        .Field("shadowSprite", &Self::shadowSprite)
-        .Field("lifeParticle", &Self::lifeParticle)
-        .Required("lifeParticleEmissionCurve", &Self::lifeParticleEmissionCurve)
-        .Operation("Push", &Self::Push)
-        .Operation("Teleport", &Self::Teleport)
-        .Operation("Hide", &Self::Hide)
-        .Operation("Show", &Self::Show)
-        .Operation("AddFreezeCount", &Self::AddFreezeCount)
-        .Operation("ReduceFreezeCount", &Self::ReduceFreezeCount);
+        .Field("accel", &QVPlayerController::accel)
+        .Field("maxSpeed", &QVPlayerController::maxSpeed)
+        .Field("cloudMoveSpeedMultiplier", &QVPlayerController::cloudMoveSpeedMultiplier)
+        .Field("obstacleLayerMask", &QVPlayerController::obstacleLayerMask)
+        .Field("mainSprite", &QVPlayerController::mainSprite)
+        .Field("glowSprite", &QVPlayerController::glowSprite)
+        .Field("shadowSprite", &QVPlayerController::shadowSprite)
+        .Field("lifeParticle", &QVPlayerController::lifeParticle)
+        .Required("lifeParticleEmissionCurve", &QVPlayerController::lifeParticleEmissionCurve)
+        .Operation("Push", &QVPlayerController::Push)
+        .Operation("Teleport", &QVPlayerController::Teleport)
+        .Operation("Hide", &QVPlayerController::Hide)
+        .Operation("Show", &QVPlayerController::Show)
+        .Operation("AddFreezeCount", &QVPlayerController::AddFreezeCount)
+        .Operation("ReduceFreezeCount", &QVPlayerController::ReduceFreezeCount);
 }
 
 void QVPlayerController::Teleport(Vec2 target) {

@@ -9,19 +9,18 @@
 namespace Quorvel {
 
 void QVPlayerLife::Describe(Schema<QVPlayerLife>& schema) {
-    using Self = QVPlayerLife;
     schema.Needs<QVPlayerController>()
-        .Field("playerKillEvent", &Self::playerKillEvent)
-        .Field("playerReviveEvent", &Self::playerReviveEvent)
-        .Field("reviveWaitTime", &Self::reviveWaitTime)
-        .Field("deathFreezeFrames", &Self::deathFreezeFrames)
-        .Field("reviveSound", &Self::reviveSound)
-        .Field("dieSound", &Self::dieSound)
-        .Operation("Kill", Overload<>(&Self::Kill))
-        .Operation("Kill", Overload<bool>(&Self::Kill))
-        .Operation("Revive", &Self::Revive)
-        .Operation("SetRevivePosition", Overload<Vec2>(&Self::SetRevivePosition))
-        .Operation("SetRevivePosition", Overload<Ref<Object>>(&Self::SetRevivePosition));
+        .Field("playerKillEvent", &QVPlayerLife::playerKillEvent)
+        .Field("playerReviveEvent", &QVPlayerLife::playerReviveEvent)
+        .Field("reviveWaitTime", &QVPlayerLife::reviveWaitTime)
+        .Field("deathFreezeFrames", &QVPlayerLife::deathFreezeFrames)
+        .Field("reviveSound", &QVPlayerLife::reviveSound)
+        .Field("dieSound", &QVPlayerLife::dieSound)
+        .Operation("Kill", Overload<>(&QVPlayerLife::Kill))
+        .Operation("Kill", Overload<bool>(&QVPlayerLife::Kill))
+        .Operation("Revive", &QVPlayerLife::Revive)
+        .Operation("SetRevivePosition", Overload<Vec2>(&QVPlayerLife::SetRevivePosition))
+        .Operation("SetRevivePosition", Overload<Ref<Object>>(&QVPlayerLife::SetRevivePosition));
 }
 
 void QVPlayerLife::Kill(bool autoRevive) {

@@ -3,8 +3,9 @@
 namespace Quorvel {
 
 void SecondOrderDynamicsParameter::Describe(Schema<SecondOrderDynamicsParameter>& schema) {
-    using Self = SecondOrderDynamicsParameter;
-    schema.Field("f", &Self::f).Field("z", &Self::z).Field("r", &Self::r);
+    schema.Field("f", &SecondOrderDynamicsParameter::f)
+        .Field("z", &SecondOrderDynamicsParameter::z)
+        .Field("r", &SecondOrderDynamicsParameter::r);
 }
 
 SecondOrderDynamics::SecondOrderDynamics(const SecondOrderDynamicsParameter& parameter, Vec3 x0) {

@@ -18,8 +18,8 @@ constexpr float kGridStartScale = 0.85f;
 
 constexpr char kCommandMark = '@';
 constexpr std::string_view kPauseChoice = "@PAUSE";
-constexpr const char* kGoOnReply = "继续下载数据";
-constexpr const char* kLeaveReply = "结束通信并离开";
+constexpr char kGoOnReply[] = "继续下载数据";
+constexpr char kLeaveReply[] = "结束通信并离开";
 
 }  // namespace
 

@@ -58,8 +58,9 @@ void DataStoreManager::LoadStores(Container data) {
 
         store->Load(_data[child->Name()]);
         _stores.push_back(store);
-        if (auto* recoverable = dynamic_cast<RecoverableDataStore*>(store.Get()))
+        if (auto* recoverable = dynamic_cast<RecoverableDataStore*>(store.Get())) {
             _recoverableStores.push_back(recoverable);
+        }
     }
 }
 

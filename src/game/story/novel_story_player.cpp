@@ -46,7 +46,7 @@ void NovelStoryPlayer::HandleChoose(int index) {
 Routine NovelStoryPlayer::PerformStory() {
     const Ref<StoryManager> story = StoryManager::Instance;
     std::array<std::string, 2> choices;
-    for (;;) {
+    while (true) {
         if (const std::optional<std::string> line = story->GetNextLine()) {
             contentList->Add(*line);
         } else if (story->GetChoices(choices)) {

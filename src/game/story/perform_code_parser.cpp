@@ -65,4 +65,12 @@ std::vector<PerformCodeCommand> PerformCodeParser::Parse(std::string_view line) 
     return pieces;
 }
 
+std::string PerformCodeParser::TextOf(const std::vector<PerformCodeCommand>& pieces) {
+    std::string text;
+    for (const PerformCodeCommand& piece : pieces) {
+        if (piece.IsContent()) text += piece.Value;
+    }
+    return text;
+}
+
 }  // namespace Quorvel

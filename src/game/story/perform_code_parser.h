@@ -22,6 +22,9 @@ class PerformCodeParser {
 public:
     /// The pieces in order. Whatever is not a code is text, and nothing is trimmed.
     static std::vector<PerformCodeCommand> Parse(std::string_view line);
+
+    /// The line without its codes.
+    static std::string TextOf(const std::vector<PerformCodeCommand>& pieces);
 };
 
 }  // namespace Quorvel

@@ -115,9 +115,8 @@ void QVTalkieBrain::StopBark() {
 float QVTalkieBrain::ShowLine(std::string& speaker, Ref<QVTalkieSpecTrigger> trigger) {
     const std::string line = StoryManager::Instance->GetNextLine().value_or("");
     const std::vector<PerformCodeCommand> commands = PerformCodeParser::Parse(line);
-    std::string content;
+    const std::string content = PerformCodeParser::TextOf(commands);
     for (const PerformCodeCommand& command : commands) {
-        if (command.IsContent()) content += command.Value;
         if (command.Command == "speaker") speaker = command.Value.empty() ? _defaultSpeaker : command.Value;
     }
     const std::string_view text = Trim(content, "\n");

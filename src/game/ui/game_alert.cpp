@@ -132,7 +132,7 @@ Routine GameAlert::TellNews() {
         _news.pop_front();
         return true;
     };
-    for (;;) {
+    while (true) {
         co_await While(shown);
         if (_news.empty()) co_return;
         ShowAlert(_news.front().title, _news.front().content, {}, acknowledge);

@@ -4,13 +4,6 @@
 #include "engine/core/application.h"
 
 namespace Quorvel {
-namespace {
-
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://");
-}
-
-}  // namespace
 
 void Link::Open() const {
     if (IsWebAddress(address)) return Application::Get().OpenUrl(address);

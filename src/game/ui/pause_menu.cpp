@@ -116,7 +116,7 @@ Tween PauseMenu::SlideDown(Ref<Rect> panel, float restingY, float distance, floa
 }
 
 Routine PauseMenu::IntervalUpdateVersionAndSave() {
-    for (;;) {
+    while (true) {
         versionAndSaveText->SetText(fmt::format("Ver.{}<br>游戏上次保存于{}", Application::Get().Version(),
                                                 MetaStore::Instance->GetLastSaveTimeString()));
         co_await RealSeconds(kRefreshInterval);

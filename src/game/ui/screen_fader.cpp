@@ -17,7 +17,11 @@ void ScreenFader::Describe(Schema<ScreenFader>& schema) {
 
 void ScreenFader::OnEnable() {
     if (!fadeOnEnable) return;
-    defaultFadeDirection == FadeDirection::FadeOut ? FadeOut(defaultFadeTime) : FadeIn(defaultFadeTime);
+    if (defaultFadeDirection == FadeDirection::FadeOut) {
+        FadeOut(defaultFadeTime);
+    } else {
+        FadeIn(defaultFadeTime);
+    }
 }
 
 void ScreenFader::FadeIn(float time) {

@@ -10,7 +10,7 @@ void TextLinkHandler::Describe(Schema<TextLinkHandler>& schema) {
 
 void TextLinkHandler::OnPointerClick(const PointerEvent& event) {
     const std::string link = text->LinkAt(event.position);
-    if (link.starts_with("https://")) Application::Get().OpenUrl(link);
+    if (IsWebAddress(link)) Application::Get().OpenUrl(link);
 }
 
 }  // namespace Quorvel

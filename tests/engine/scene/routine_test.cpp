@@ -32,7 +32,7 @@ protected:
     }
 
     Routine Tick(std::function<void()> step) {
-        for (;;) {
+        while (true) {
             co_await NextFrame();
             ++ticks;
             step();

@@ -47,8 +47,9 @@ TEST_F(SceneTools, HooksAreSeparateFlagsThatASceneReadsAndClearsTogether) {
       - {sceneHookPath: Desk/AfterLevel, hookCondition: true}
       - {sceneHookPath: Desk/AfterNovel, hookCondition: false}
 )");
-    for (auto& event : At<SceneHookReader>("Reader")->sceneHookEvents)
+    for (auto& event : At<SceneHookReader>("Reader")->sceneHookEvents) {
         Note(event.onConditionPass, event.sceneHookPath.path);
+    }
     RunFrames(1);
     EXPECT_THAT(heard, ElementsAre("Desk/AfterLevel", "Desk/AfterNovel"));
 
