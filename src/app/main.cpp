@@ -21,6 +21,7 @@ namespace {
 
 using namespace engine;
 
+/// What the command line asks for.
 struct Options {
     std::optional<std::string> dataDirectory;
     std::optional<std::string> size;

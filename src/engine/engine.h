@@ -12,6 +12,7 @@
 
 namespace engine {
 
+/// All that the program decides for a run.
 struct EngineSettings {
     Environment environment;
     std::vector<std::filesystem::path> contentFolders;

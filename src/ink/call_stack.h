@@ -7,6 +7,7 @@
 
 namespace ink {
 
+/// A tunnel or a function that has yet to return.
 struct Frame {
     enum class Kind : std::uint8_t { Tunnel, Function };
 
@@ -19,6 +20,7 @@ struct Frame {
     std::uint32_t firstTemporary = 0;
 };
 
+/// A variable that lives as long as the call that declared it.
 struct Temporary {
     NameId name;
     Datum value;

@@ -10,6 +10,7 @@
 
 namespace ink {
 
+/// A finished line of the story.
 struct Line {
     std::string text;
     std::vector<std::string> tags;

@@ -14,6 +14,7 @@
 
 namespace ink {
 
+/// A choice on offer, and what it takes to follow it.
 struct Choice {
     std::string text;
     ContainerId target;

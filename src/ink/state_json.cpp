@@ -9,6 +9,7 @@ using Json = nlohmann::json;
 
 constexpr int kStateVersion = 1;
 
+/// Turns a state into JSON.
 class Writer {
 public:
     explicit Writer(const Program& program) : _program(program) {}

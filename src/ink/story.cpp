@@ -27,6 +27,7 @@ std::shared_ptr<const Program> Build(std::string_view json) {
     return std::make_shared<const Program>(LoadProgram(json));
 }
 
+/// All that changes while a story is played.
 struct Story::Play {
     Play(std::shared_ptr<const Program> built, std::int32_t seed)
         : program(std::move(built)),

@@ -48,7 +48,7 @@ public:
     Story& operator=(Story&&) noexcept;
     ~Story();
 
-    /// False at a choice point and at the end.
+    /// False if the story waits for a choice, or is over.
     bool CanContinue() const;
     /// Runs one line and returns its text, which as a rule ends in a line feed.
     const std::string& Continue();

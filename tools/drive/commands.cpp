@@ -153,6 +153,7 @@ void EndAndStop(Script& script, Words&) {
     script.Stop();
 }
 
+/// A word with which a script's line may begin.
 struct Command {
     std::string_view name;
     void (*run)(Script&, Words&);

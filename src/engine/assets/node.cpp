@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// Copies the YAML library's tree into nodes, which remember their file and line.
 class Node::Parser {
 public:
     explicit Parser(const std::string& fileName) : _file(std::make_shared<const std::string>(fileName)) {}

@@ -20,6 +20,7 @@ namespace engine {
 
 class Object;
 
+/// What a value may need to know of the place at which it is read.
 struct ReadContext {
     /// The object whose component is being read, from which paths start. Null in a data asset.
     Object* origin = nullptr;

@@ -53,6 +53,7 @@ float HighFrequencyGain(float lowPassHertz) {
 
 }  // namespace
 
+/// The open device and its context.
 struct AudioDevice::Handles {
     explicit Handles(bool loopback) {
         std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};

@@ -55,7 +55,7 @@ private:
     bool _quitRequested = false;
 };
 
-/// A static variable that is back at its first value in each run, so that a test can quit and start the game again.
+/// A static variable that is back at its first value in each run, as it would be in a new process.
 template <class T>
 class PerRun {
 public:

@@ -38,7 +38,7 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
-/// A half goes to the even neighbour.
+/// Ties are rounded to even.
 inline int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
 }
@@ -100,6 +100,7 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
+/// A half-line in the world.
 struct Ray {
     Vec3 origin;
     Vec3 direction;  ///< Of length 1.

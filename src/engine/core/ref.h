@@ -51,7 +51,7 @@ private:
 
 [[noreturn]] void ThrowEmptyReference(std::string_view typeName);
 
-/// A pointer that cannot dangle: it tests false once its target is destroyed, and throws when followed while empty.
+/// A pointer that cannot dangle: it empties itself when its target dies, and following an empty one throws.
 /// `T` may be incomplete wherever a `Ref` is only held or followed.
 template <class T>
 class Ref {

@@ -66,6 +66,7 @@ bool IsWithin(const Json& node, double limit) {
 
 }  // namespace
 
+/// Where in the record the archive is reading or writing.
 struct Archive::Cursor {
     struct Place {
         Json* node;

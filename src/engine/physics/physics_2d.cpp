@@ -13,6 +13,7 @@ Collider2D& OwnerOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
+/// Keeps the closest of the fixtures that a ray meets on the given layers.
 class NearestHit final : public b2RayCastCallback {
 public:
     explicit NearestHit(LayerMask mask) : _mask(mask) {}

@@ -13,6 +13,7 @@ class b2World;
 
 namespace engine {
 
+/// Where a ray has met a collider.
 struct RaycastHit2D {
     Vec2 point;
     Vec2 normal;  ///< Of length 1, pointing away from the collider.

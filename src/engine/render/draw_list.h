@@ -13,6 +13,7 @@ namespace engine {
 
 enum class Blend { Alpha, Additive };
 
+/// A corner of an unlit triangle.
 struct Vertex {
     Vec3 position;
     Color color;

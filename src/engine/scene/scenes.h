@@ -45,7 +45,7 @@ private:
     bool _forced = false;
 };
 
-/// Loads scenes/NAME.yaml between frames. A load whose requester has been destroyed is dropped.
+/// Loads scenes/NAME.yaml between frames. A load does not outlive whoever asked for it.
 class Scenes : public Service<Scenes> {
 public:
     /// The scene activates at the end of this frame. Throws when there is no such scene.

@@ -7,7 +7,7 @@ namespace engine {
 /// A prefab that code makes copies of, written as its key: `stardustTemplate: prefabs/level/stardust`.
 class Template {
 public:
-    /// The copy becomes the last child of `parent`. It wakes at once, and starts before its first update.
+    /// The copy becomes the last child of `parent`. It is awake on return; its `Start` is still to come.
     Object& Instantiate(Object& parent) const;
 
 private:

@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+/// Lets a `unique_ptr` free a C library's handle.
 template <auto Release>
 struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
@@ -17,6 +18,7 @@ struct Releaser {
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
+/// Where a face is installed.
 struct FontFile {
     std::string path;
     int faceIndex = 0;

@@ -12,12 +12,14 @@
 
 namespace engine {
 
+/// A text that the player can read at this moment.
 struct VisibleText {
     Ref<Object> object;
     std::string text;  ///< Without tags, and as far as it is revealed.
     Bounds bounds;     ///< The part of the screen that it covers.
 };
 
+/// Something that the player can press at this moment.
 struct Pressable {
     Ref<Object> object;
     Vec2 point;  ///< Where a press reaches it.

@@ -80,12 +80,14 @@ private:
     Rect::Anchor _align{.pivot = {0, 1}};
 };
 
+/// Stacks its children from the top down.
 class VerticalLayout : public LayoutGroup {
 public:
     static void Describe(Schema<VerticalLayout>& schema) { schema.Extends<LayoutGroup>(); }
     VerticalLayout() : LayoutGroup(kAxisY) {}
 };
 
+/// Lines its children up from left to right.
 class HorizontalLayout : public LayoutGroup {
 public:
     static void Describe(Schema<HorizontalLayout>& schema) { schema.Extends<LayoutGroup>(); }

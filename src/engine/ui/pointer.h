@@ -8,6 +8,7 @@
 
 namespace engine {
 
+/// What a finger or the mouse has just done.
 struct PointerEvent {
     int id = 0;
     Vec2 position;  ///< In screen pixels, from the bottom left.
@@ -47,11 +48,13 @@ public:
     virtual void OnDragEnd(const PointerEvent&) {}
 };
 
+/// Hears the mouse wheel turn over its object.
 class WheelListener : public virtual PointerListener {
 public:
     virtual void OnWheel(const PointerEvent& event) = 0;
 };
 
+/// Hears a pointer come over its object, and leave it.
 class HoverListener : public virtual PointerListener {
 public:
     virtual void OnHover(bool hovered) = 0;

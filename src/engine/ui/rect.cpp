@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+/// A pair of anchors that scene files call by a word.
 struct NamedAnchor {
     std::string_view name;
     Vec2 min;

@@ -22,7 +22,7 @@ private:
     void Update() override { GetObject().SetWorldPosition(Lerp(startPosition, endPosition, mixPosition)); }
 };
 
-/// Lets the scroll view on its object move the view along the desk, and finds the object that a tap means.
+/// Pans the camera over the desk as its scroll view is dragged, and finds the object that a tap means.
 class SceneScroller : public Widget, public PressListener {
 public:
     static void Describe(Schema<SceneScroller>& schema);

@@ -7,7 +7,7 @@
 
 namespace Quorvel {
 
-/// The novel's touch surface. It follows one pointer at a time, and tells a tap from a downward drag.
+/// The novel's touch surface. It follows one pointer at a time, which either taps or pulls down.
 class NovelClickArea : public Widget, public PressListener {
 public:
     static void Describe(Schema<NovelClickArea>& schema);

@@ -22,7 +22,7 @@ public:
     /// before this returns.
     void PlayText(Commands commands, std::function<void(float height)> getHeightCallback = {});
 
-    /// Shows the rest of the line at once and drops the codes not yet reached, unless the line says "noskip".
+    /// Jumps to the end of the line, past any codes still ahead. A line with "noskip" refuses.
     void Skip();
 
     /// True from `PlayText` until after `onTextInComplete`.

@@ -18,7 +18,7 @@ class QVChoicePrompt : public Behaviour {
 public:
     static void Describe(Schema<QVChoicePrompt>& schema);
 
-    /// An empty B or C is left out.
+    /// B and C get a row only if they have a text.
     void ShowChoices(std::string_view choiceA, std::string_view choiceB, std::string_view choiceC);
     void ClearChoices();
 

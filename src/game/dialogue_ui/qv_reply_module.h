@@ -27,7 +27,7 @@ public:
     float promptTweenTime = 0.4f;
     std::vector<Ref<TransitionButton>> replyButtons;
     Ref<Toggle> choiceDisplayToggle;
-    Ref<CanvasGroup> coreCanvasGroup;  ///< Comes in during the second half of `Show`.
+    Ref<CanvasGroup> coreCanvasGroup;  ///< Appears half a fade after the rest.
     float tweenTime = 0.5f;
     Event<int> onChoseChoice;  ///< The index of the button.
 

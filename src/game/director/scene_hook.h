@@ -42,7 +42,7 @@ struct SceneHookName {
 void Read(const Node& node, SceneHookPath& value, const ReadContext& context);
 void Read(const Node& node, SceneHookName& value, const ReadContext& context);
 
-/// Flags that tell a scene how it was entered. The scene that leaves sets one; the next reads it and clears its own.
+/// Notes that one scene leaves for the next, about where the player comes from. Each scene clears those meant for it.
 /// An unknown flag reads as false and cannot be set.
 class SceneHook {
 public:

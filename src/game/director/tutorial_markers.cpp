@@ -9,6 +9,7 @@ namespace {
 
 constexpr unsigned kMarkersPerScene = 32;
 
+/// The markers as they are saved: a bit mask for each scene.
 struct TutorialMarkerData {
     struct Data {
         void Fields(Archive& archive) { archive.Field("key", key).Field("value", value); }

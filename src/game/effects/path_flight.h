@@ -18,7 +18,7 @@ class PathFlight {
 public:
     explicit PathFlight(Ref<SmoothPath> path, bool reverse = false);
 
-    /// Flies on for that long. Returns the distance to the nearer end from before the step.
+    /// Flies on for that long. Returns how close it was to either end when the step began.
     float Advance(const Curve& speedCurve, float seconds);
 
     float Remaining() const { return std::abs(_end - _current); }

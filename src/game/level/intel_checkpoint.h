@@ -8,11 +8,11 @@
 
 namespace Quorvel {
 
-/// Makes a checkpoint a link of a timed chain: it starts the countdown for the leg to the next link, shows the way
+/// Makes a checkpoint a link of a timed chain: it sets the clock for the coming leg, shows the way
 /// there, and is locked once that link has been reached.
 class IntelCheckpoint : public Behaviour {
 public:
-    /// Raised for any link, while the level timer still shows the leg that has just ended.
+    /// Raised for any link, before the timer is reset, so that listeners can read the time that was left.
     static inline Event<> OnActivate;
 
     static void Describe(Schema<IntelCheckpoint>& schema);

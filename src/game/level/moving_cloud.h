@@ -6,7 +6,7 @@
 
 namespace Quorvel {
 
-/// A cloud that drifts from where it starts to a target again and again, fading in and out at the two ends.
+/// A cloud that drifts the same way again and again, fading in and out at the two ends.
 /// It is as deadly unseen as seen. Its body is a kinematic one.
 class MovingCloud : public Behaviour {
 public:

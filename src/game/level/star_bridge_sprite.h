@@ -13,7 +13,7 @@ class GlowLightSprite;
 class PathFlight;
 class StarBridge;
 
-/// The glow that carries the hidden craft through a star bridge. Its object is switched off between flights.
+/// The light that stands in for the craft on a star bridge. Its object is switched off between flights.
 class StarBridgeSprite : public Behaviour {
 public:
     static inline Ref<StarBridgeSprite> Instance;
@@ -22,7 +22,7 @@ public:
 
     bool IsPlaying() const { return _flyingAnimation.IsRunning(); }
 
-    /// Flies the craft through the bridge on that object, unless a flight is under way.
+    /// Begins a crossing of that object's bridge, unless one is under way.
     void PlayAnimation(Ref<Object> targetPathObject);
 
     /// Cuts a flight short, and leaves the craft where the glow is without showing it.
@@ -33,7 +33,7 @@ public:
     SoundName exitSound;
     SoundName flyingSound;
 
-    // By the distance to the nearer end of the flight.
+    // Each is read at how far the light is from the closer mouth.
     Curve speedCurve;
     Curve alphaCurve;
     Curve particleEmitCurve;

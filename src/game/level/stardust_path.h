@@ -18,7 +18,7 @@ public:
     float floatOffset = 0.1f;  ///< How far each pickup's bobbing runs ahead of the one before.
     float lineDistance = 1.5f;
     float pushStrength = 0.5f;
-    Vec2 minMaxAlpha{0, 1};  ///< The line's brightness before the first pickup and after the last.
+    Vec2 minMaxAlpha{0, 1};  ///< The line's alpha with nothing gathered, and with everything.
     float alphaPower = 2;
     Event<> onCollectAll;
 

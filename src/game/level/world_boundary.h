@@ -39,7 +39,7 @@ private:
     void PlaceSprites(Vec2 center, Vec2 size) const;
 };
 
-/// Confines the virtual camera on its object to the level. It must be enabled before the boundary starts.
+/// Confines the virtual camera on its object to the level. Enabled after the boundary, it misses the news.
 class WorldConfinerSetter : public Component {
 public:
     static void Describe(Schema<WorldConfinerSetter>& schema);

@@ -11,7 +11,7 @@ class ComScrollView : public Behaviour, public PressListener, public WheelListen
 public:
     static void Describe(Schema<ComScrollView>& schema);
 
-    /// Does nothing while a pointer is down on the list.
+    /// Never pulls the list from under a finger.
     void ScrollToBottom() { _scrollToBottom = _pointerCount == 0; }
 
     /// Leaves this much room below the last message, besides the list's own padding.

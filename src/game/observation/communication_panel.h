@@ -28,7 +28,7 @@ public:
     /// Only plays the closing. The story calls it when it is over.
     void EndCom();
 
-    /// From the start of the opening to the end of the closing.
+    /// Also while it fades in or out.
     bool IsOpen() const { return wrapper->IsActiveSelf(); }
 
     float storyWaitTime = 0.6f;

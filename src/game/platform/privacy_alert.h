@@ -6,7 +6,7 @@
 
 namespace Quorvel {
 
-/// Asks, once on each installation, for consent to the privacy policy. A second refusal quits the game.
+/// Has the player accept the privacy policy, and remembers it for good. A second refusal quits the game.
 class PrivacyAlert : public Component {
 public:
     static void Describe(Schema<PrivacyAlert>& schema);

@@ -19,7 +19,7 @@ public:
     void StartLoading(float time);
 
     Ref<LoadingSceneManager> sceneManager;
-    float realLoadingRatio = 0.3f;  ///< The share of the bar that follows the real load.
+    float realLoadingRatio = 0.3f;  ///< How much of the bar is honest; the rest is for show.
     float fakeLoadMaxFill = 0.85f;  ///< Scales the other share.
     std::vector<float> loadStopPoints{0.1f, 0.3f, 0.5f};
 

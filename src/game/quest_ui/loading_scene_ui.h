@@ -17,7 +17,7 @@ public:
     /// Fills the card, and runs the bar for as long as the card asks.
     void UpdateDataAndLoad(const LoadingMomentData& data) const;
 
-    /// Runs the bar, and leaves the card as the scene has it.
+    /// Runs the bar without filling in the card.
     void StartLoadOnly() const;
 
     bool GetLikeButtonState() const;

@@ -7,7 +7,7 @@
 
 namespace Quorvel {
 
-/// Keeps one kind of progress. It sits on a child of the save manager, whose name is its key in the save file.
+/// Keeps one kind of progress. It sits on a child of the save manager, and is filed under that child's name.
 class DataStore : public Component {
 public:
     /// Replaces the whole state: with that of a new game, when there is no data. Throws for data that it cannot use.

@@ -8,6 +8,7 @@
 
 namespace Quorvel {
 
+/// The unlocked features, as they are saved.
 struct GameFeatureStoreData {
     void Fields(Archive& archive) { archive.Field("activeFeatures", activeFeatures); }
 

@@ -24,6 +24,7 @@ constexpr char kFixJoystickKey[] = "fixJoystick";
 constexpr char kPostProcessingKey[] = "postProcessing";
 constexpr char kHighFrameRateKey[] = "highFrameRate";
 
+/// The settings that the player has changed, as they are saved.
 struct GameSettingsOverride {
     void Fields(Archive& archive) {
         archive.Field("floatKeyArray", floatKeyArray)

@@ -3,6 +3,7 @@
 namespace Quorvel {
 namespace {
 
+/// The unopened parcels, as they are saved.
 struct ItemStoreData {
     void Fields(Archive& archive) { archive.Field("expressPathArray", expressPathArray); }
 

@@ -7,6 +7,7 @@
 
 namespace Quorvel {
 
+/// What a save says about itself.
 struct MetaStoreData {
     void Fields(Archive& archive);
 

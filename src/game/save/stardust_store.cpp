@@ -3,6 +3,7 @@
 namespace Quorvel {
 namespace {
 
+/// The banked stardust, as it is saved.
 struct StardustStoreData {
     void Fields(Archive& archive) { archive.Field("savedAmount", savedAmount); }
 

@@ -7,6 +7,7 @@
 
 namespace Quorvel {
 
+/// The counters, as they are saved.
 struct GameStatisticsData {
     void Fields(Archive& archive);
 

@@ -5,6 +5,7 @@
 namespace Quorvel {
 namespace {
 
+/// The story and the likes, as they are saved.
 struct StoryStoreData {
     void Fields(Archive& archive) {
         archive.Field("likedMomentArray", likedMomentArray).Field("storyState", storyState);

@@ -21,7 +21,7 @@ public:
     /// Replaces a bark, and a talk of no higher priority. `trigger`, if any, gets the talk's "event" codes.
     void TriggerDialog(std::string_view dialog, int priority, Ref<QVTalkieSpecTrigger> trigger);
 
-    /// Yields to a talk of higher priority, and unless it is urgent to the cool-downs. Throws for an unknown type.
+    /// Stays silent during a more important talk and, unless urgent, in a cool-down. Throws for an unknown type.
     void Bark(std::string_view type, int priority);
 
     /// Throws when the type is taken.

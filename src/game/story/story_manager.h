@@ -31,7 +31,7 @@ public:
     /// Jumps to a knot or a stitch.
     void LoadStory(std::string_view storyId) { Story().GoTo(storyId); }
 
-    /// The next line, as a rule with its line feed. There is none at a choice point and at the end.
+    /// The next line, as a rule with its line feed. None if the story waits for a choice, or is over.
     std::optional<std::string> GetNextLine();
     bool CanContinue() { return Story().CanContinue(); }
     const std::vector<std::string>& CurrentTags() { return Story().Tags(); }

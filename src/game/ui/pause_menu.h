@@ -20,7 +20,7 @@ class PauseMenu : public Behaviour {
 public:
     static inline Ref<PauseMenu> Instance;
 
-    /// Raised when the menu opens, and when it has closed. Each `OnPause` is followed by exactly one `OnUnpause`.
+    /// Raised when the menu opens, and when it has closed. The two always come in pairs.
     static inline Event<> OnPause;
     static inline Event<> OnUnpause;
 

@@ -5,7 +5,7 @@
 
 namespace Quorvel {
 
-/// Fades the view in from, or out to, the image on its object, which takes every press unless it has cleared.
+/// Draws the image on its object over the screen like a curtain, or lifts it. Until lifted, it takes every press.
 class ScreenFader : public Behaviour {
 public:
     enum class FadeDirection { FadeIn, FadeOut };
