@@ -69,7 +69,9 @@ TEST_F(ShippedContent, PlacesEveryComponentType) {
 TEST_F(ShippedContent, HoldsNothingUnused) {
     const Content& content = Content::Get();
     for (const std::string& name : content.List("prefabs", ".yaml")) ExpectNamed("prefabs/" + name);
-    for (const std::string& name : content.List("art", ".svg")) ExpectNamed(name);
+    for (const std::string& name : content.List("art", ".svg")) {
+        if (name != "app_icon") ExpectNamed(name);  // That one is installed for the desktop entry.
+    }
     for (const std::string& name : content.List("audio", ".ogg")) ExpectNamed(name);
     for (const std::string folder : {"Dynamics", "Moments", "Quests", "Senders"}) {
         for (const std::string& name : content.List("data/" + folder, ".yaml")) ExpectNamed(folder + "/" + name);

@@ -6,8 +6,8 @@
 
 namespace Quorvel {
 
-/// One trip from end to end of a smooth path. Its speed, and whatever else its user shapes by a curve, goes by the
-/// distance to the nearer end, so that it arrives as it set out.
+/// One trip from end to end of a smooth path. Its speed, and whatever else its user shapes by a curve, goes by
+/// how close it is to either end, so that it arrives as it set out.
 ///
 ///     for (PathFlight flight(path); !flight.HasArrived();) {
 ///         const float fromEnds = flight.Advance(speedCurve, DeltaTime());
