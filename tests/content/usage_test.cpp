@@ -70,7 +70,7 @@ TEST_F(ShippedContent, HoldsNothingUnused) {
     const Content& content = Content::Get();
     for (const std::string& name : content.List("prefabs", ".yaml")) ExpectNamed("prefabs/" + name);
     for (const std::string& name : content.List("art", ".svg")) {
-        if (name != "app_icon") ExpectNamed(name);  // That one is installed for the desktop entry.
+        if (name != "app_icon") ExpectNamed(name);  // The program opens that one by its path.
     }
     for (const std::string& name : content.List("audio", ".ogg")) ExpectNamed(name);
     for (const std::string folder : {"Dynamics", "Moments", "Quests", "Senders"}) {

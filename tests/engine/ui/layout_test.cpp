@@ -110,12 +110,12 @@ TEST_F(LayoutTest, RowsShareSpareRoomAndWrapTheirTexts) {
       Rect: {size: [0, 50]}
       HorizontalLayout: {spacing: 10}
       children: [{name: No, Rect: {}}, {name: Yes, Rect: {}}]
-    - {name: Chip, Text: {text: 一二, size: 20, lineSpacing: 1.5}, SizeFitter: {width: true}}
+    - {name: Chip, Text: {text: 一二三四, size: 20, lineSpacing: 1.5}, SizeFitter: {width: true, maxSize: [60, 0]}}
 )");
     ExpectBox("List/Message/Avatar", {0, 460}, {40, 40});
     ExpectBox("List/Message/Line", {50, 440}, {200, 60});
     ExpectBox("List/Buttons/Yes", {130, 390}, {120, 50});
-    ExpectBox("List/Chip", {0, 360}, {40, 30});
+    ExpectBox("List/Chip", {0, 330}, {60, 60});
 }
 
 struct HeightProbe : Component {
