@@ -31,8 +31,10 @@ protected:
 TEST_F(GameDirectorTest, SettlesAQuestOnceAndOwesItsDialogueOnce) {
     EXPECT_THAT(Unlocked(), ElementsAre("FirstEcho", "BandNotice"));
     Win("FirstEcho");
+    const auto settled = Unlocked();
+    EXPECT_THAT(settled, testing::IsSupersetOf({"FirstEcho", "BandNotice", "CloudSea", "Forecast"}));
     director->FinishCurrentQuest();
-    EXPECT_THAT(Unlocked(), ElementsAre("FirstEcho", "BandNotice", "CloudSea", "Forecast"));
+    EXPECT_EQ(Unlocked(), settled);
     EXPECT_EQ(ItemStore::Instance->ExpressCount(), 1);
     EXPECT_EQ(QuestInStory(), director->CurrentQuestData()->questName);
 

@@ -9,7 +9,8 @@ namespace {
 /// The screen after two won quests, with the cards in this order.
 class QuestScreenTest : public GameTest {
 protected:
-    enum Card { kFirstEcho, kBandNotice, kCloudSea, kForecast, kGhost, kMoon, kHandover };
+    /// A card is named by the id of its quest.
+    using Card = std::string_view;
 
     void SetUp() override {
         GameTest::SetUp();
@@ -27,7 +28,13 @@ protected:
         RunSeconds(0.6f);
     }
 
-    Object& CardOf(Card card) const { return *screen->cardTargetTransform->Children().at(card); }
+    static std::size_t IndexOf(Card card) {
+        const auto& quests = director->QuestList;
+        return std::distance(quests.begin(),
+                             std::ranges::find(quests, director->GetQuest(card), &QuestState::QuestData));
+    }
+
+    Object& CardOf(Card card) const { return *screen->cardTargetTransform->Children().at(IndexOf(card)); }
     std::string_view IconOf(Card card) const { return CardOf(card).Get<QuestCardButton>()->typeImage->sprite.Name(); }
     bool IsDimmed(Card card) const { return CardOf(card).Get<CanvasGroup>()->alpha < 1; }
     bool IsMarkedUnread(Card card) const {
@@ -47,34 +54,34 @@ protected:
 };
 
 TEST_F(QuestScreenTest, OnlyAMessageWithoutATaskIsDoneOnceRead) {
-    EXPECT_TRUE(IsDimmed(kFirstEcho) && IsDimmed(kBandNotice));
-    EXPECT_EQ(IconOf(kFirstEcho), "quest_main_finished");
-    EXPECT_FALSE(IsDimmed(kMoon) || IsMarkedUnread(kMoon) || IsDimmed(kForecast));
+    EXPECT_TRUE(IsDimmed("FirstEcho") && IsDimmed("BandNotice"));
+    EXPECT_EQ(IconOf("FirstEcho"), "quest_main_finished");
+    EXPECT_FALSE(IsDimmed("Moon") || IsMarkedUnread("Moon") || IsDimmed("Forecast"));
 
-    for (const Card card : {kForecast, kGhost}) {
+    for (const Card card : {"Forecast", "Ghost"}) {
         EXPECT_TRUE(IsMarkedUnread(card));
         Open(card);
         EXPECT_FALSE(IsMarkedUnread(card));
-        EXPECT_TRUE(director->QuestList[card].Read);
-        EXPECT_EQ(IsDimmed(card), card == kForecast);
+        EXPECT_TRUE(director->QuestList[IndexOf(card)].Read);
+        EXPECT_EQ(IsDimmed(card), card == "Forecast");
         ASSERT_TRUE(Tap("收起这封信"));
     }
 }
 
 TEST_F(QuestScreenTest, DraggingTheListNeitherOpensACardNorLeavesItShrunk) {
-    const Vec2 point = PressPoint(CardOf(kGhost)).value();
+    const Vec2 point = PressPoint(CardOf("Ghost")).value();
     Input::Get().PointerDown(0, point);
     RunFrames(1);
-    EXPECT_LT(CardOf(kGhost).scale.x, 1);
+    EXPECT_LT(CardOf("Ghost").scale.x, 1);
 
     Input::Get().PointerMove(0, point + Vec2(0, 120));
     RunFrames(2);
-    EXPECT_EQ(CardOf(kGhost).scale.x, 1);
+    EXPECT_EQ(CardOf("Ghost").scale.x, 1);
     EXPECT_LT(At<CanvasGroup>("Quests/Inbox/Header")->alpha, 0.9f);
 
     Input::Get().PointerUp(0, point + Vec2(0, 120));
     RunSeconds(1);
-    EXPECT_FALSE(director->QuestList[kGhost].Read || Shows("收起这封信"));
+    EXPECT_FALSE(director->QuestList[IndexOf("Ghost")].Read || Shows("收起这封信"));
 }
 
 TEST_F(QuestScreenTest, ClosesOnceAndKeepsItsCardsForTheNextOpening) {
@@ -116,7 +123,7 @@ TEST_F(QuestScreenTest, TheDetailOffersOnlyAnOpenTaskThatIsNotTheTarget) {
 }
 
 TEST_F(QuestScreenTest, SettingATargetConnectsTheAntennaAndMovesTheIcon) {
-    for (const Card card : {kGhost, kMoon}) {
+    for (const Card card : {"Ghost", "Moon"}) {
         Open(card);
         ASSERT_TRUE(Tap("设为目标"));
         RunSeconds(0.5f);
@@ -129,8 +136,8 @@ TEST_F(QuestScreenTest, SettingATargetConnectsTheAntennaAndMovesTheIcon) {
         ASSERT_TRUE(Tap("收起这封信"));
     }
     EXPECT_EQ(director->CurrentQuestId(), "Moon");
-    EXPECT_EQ(IconOf(kGhost), "quest_side");
-    EXPECT_EQ(IconOf(kMoon), "quest_main_active");
+    EXPECT_EQ(IconOf("Ghost"), "quest_side");
+    EXPECT_EQ(IconOf("Moon"), "quest_main_active");
 }
 
 TEST_F(QuestScreenTest, TheLateSwapOfTheButtonLeavesAnotherMessageAlone) {
