@@ -6,7 +6,9 @@
 
 #include "drive/pilot.h"
 #include "drive/target.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -48,6 +50,8 @@ Condition OutputIs(const Session& session, Words& words) {
         {"post-processing", [] { return Camera::Main()->postProcessing ? 1.0f : 0.0f; }},
         {"music", [] { return Mixer::Get().MixOf(Bus::Music).gain; }},
         {"effects", [] { return Mixer::Get().MixOf(Bus::Effects).gain; }},
+        {"time-scale", [] { return Clock::Get().timeScale; }},
+        {"sound-paused", [] { return Audio::Get().paused ? 1.0f : 0.0f; }},
     };
 
     const std::string name = words.Text("an output's name");
