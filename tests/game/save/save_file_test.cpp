@@ -167,15 +167,20 @@ TEST_F(SaveFile, NoCutAndNoChangedByteIsTakenOrDestroyed) {
     Save(2);
     const std::string whole = ReadFile(file);
     const fs::path aside = DataFile("PD.qels.damaged-1");
-    // Each round goes to the disk, so this samples; the file's own test tries every position.
-    for (std::size_t at = 0; at < whole.size(); at += 37) {
+    const Ref<GameAlert>& alert = GameAlert::Instance;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
         std::string changed = whole;
-        changed[at] ^= 1 << (at % 8);
+        changed[at] = static_cast<char>(changed[at] + 1 + at % 255);
         for (const std::string& damaged : {whole.substr(0, at), changed}) {
             Overwrite(file, damaged);
             saves->Load();
-            ASSERT_EQ(Stardust(), 1);
-            ASSERT_EQ(ReadFile(aside), damaged);
+            RunFrames(1);
+            ASSERT_EQ(Stardust(), 1) << "at " << at;
+            ASSERT_EQ(ReadFile(aside), damaged) << "at " << at;
+            ASSERT_TRUE(alert->IsShown() &&
+                        alert->contentText->GetText().find("已恢复到上一次保存的进度") != std::string::npos);
+            alert->HandleConfirm();
+            RunFrames(1);
             fs::remove(aside);
         }
     }
