@@ -79,6 +79,21 @@ TEST_F(Typewriter, APauseThatIsNoNumberIsLoggedAndLastsTheDefaultTime) {
     EXPECT_FALSE(display->Typing());
 }
 
+TEST_F(Typewriter, StandsStillWhileGameTimeIsStopped) {
+    Clock::Get().timeScale = 0;
+    RunFrames(1);
+    Play("一二[pause=0.5]三");
+    RunSeconds(2);
+    EXPECT_EQ(text->maxVisibleCharacters, 0);
+
+    display->Skip();
+    RunSeconds(2);
+    EXPECT_TRUE(display->Typing()) << "the skip's protection waits for game time too";
+    Clock::Get().timeScale = 1;
+    RunSeconds(0.35f);
+    EXPECT_THAT(heard, ElementsAre("complete"));
+}
+
 TEST_F(Typewriter, ALoopedSoundFollowsTheReveal) {
     LoadScene(R"(
 - name: Radio
