@@ -109,6 +109,11 @@ TEST_F(Talkie, AnEventMayStartAnotherTalkAndABadOneIsLogged) {
     EXPECT_FALSE(RunUntil([] { return Shows("Never"); }, 3));
 }
 
+TEST_F(Talkie, ATriggerOfTheBarkTypeStartsNothing) {
+    At<QVTalkieSpecTrigger>("Barker")->Trigger();
+    EXPECT_FALSE(RunUntil([] { return Shows("Other"); }, 1));
+}
+
 TEST_F(Talkie, ADelayedTriggerCountsFromItsRequest) {
     const auto trigger = At<QVTalkieSpecTrigger>("Long");
     trigger->Trigger();
