@@ -148,6 +148,7 @@ CONST SONG_PRICE = 20
 是从鹧鸪岭寄来的。
 - (offer) 磁带冻住了。要化开，得 {SONG_PRICE} 粒星尘。
 + [给你 {SONG_PRICE} 粒星尘，播吧。]
+    \[me\]给你 {SONG_PRICE} 粒星尘，播吧。
     { tryConsumeSP(SONG_PRICE):
         -> play
     }
