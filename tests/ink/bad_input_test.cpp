@@ -158,7 +158,9 @@ TEST_P(InkMutation, OfAStateNeverCrashes) {
     EXPECT_GT(survivors, 0) << "nothing got as far as the interpreter";
 }
 
-INSTANTIATE_TEST_SUITE_P(, InkMutation, testing::Values("calls", "choices", "counts", "lists", "text", "values"),
+INSTANTIATE_TEST_SUITE_P(, InkMutation,
+                         testing::Values("calls", "choices", "counts", "expressions", "externals", "glue", "list_ops",
+                                         "lists", "text", "threads", "values", "weave"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -11,6 +11,7 @@ LIST Phase = new, half
     -> number
 + [Stray return] ->->
 + [No numbers] {RANDOM(5, number)}
++ [Ordered strings] {"a" < "b"}
 - -> END
 
 == used_up
