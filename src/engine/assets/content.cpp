@@ -18,13 +18,23 @@ bool StaysInside(std::string_view path) {
     return path.find_first_of(kForbidden) == path.npos && std::ranges::none_of(Split(path, '/'), leaves);
 }
 
+/// A link in the content may lead elsewhere in it, but not out of it.
+bool LiesWithin(const fs::path& folder, const fs::path& file) {
+    std::error_code folderMissing;
+    std::error_code fileMissing;
+    const fs::path root = fs::canonical(folder, folderMissing);
+    const fs::path target = fs::canonical(file, fileMissing);
+    if (folderMissing || fileMissing) return false;
+    return std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first == root.end();
+}
+
 }  // namespace
 
 std::optional<fs::path> Content::Search(std::string_view path) const {
     if (!StaysInside(path)) return std::nullopt;
     for (const fs::path& folder : _folders) {
         std::error_code ignored;
-        if (fs::is_regular_file(folder / path, ignored)) return folder / path;
+        if (fs::is_regular_file(folder / path, ignored) && LiesWithin(folder, folder / path)) return folder / path;
     }
     return std::nullopt;
 }

@@ -39,6 +39,17 @@ TEST_F(AssetFiles, APathNeverLeadsOutOfTheContentFolder) {
                                     std::string("data/Palette.yaml\0.svg", 22)}) {
         EXPECT_THROW(Content::Get().ReadText(path), Error) << path;
     }
+
+    // A link may lead to another file of the content, but not out of it.
+    AddContent("data/real.yaml", "7");
+    const std::filesystem::path data = Content::Get().Locate("data/real.yaml").parent_path();
+    std::filesystem::create_symlink("real.yaml", data / "alias.yaml");
+    std::filesystem::create_symlink(outside, data / "escape.yaml");
+    std::filesystem::create_directory_symlink(std::filesystem::absolute("src"), data / "sources");
+    EXPECT_EQ(Content::Get().ReadText("data/alias.yaml"), "7");
+    for (const char* path : {"data/escape.yaml", "data/sources/CMakeLists.txt"}) {
+        EXPECT_THROW(Content::Get().ReadText(path), Error) << path;
+    }
 }
 
 TEST_F(AssetFiles, OnlyHttpsLinksAndShippedPagesOpen) {
