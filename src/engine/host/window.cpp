@@ -1,6 +1,7 @@
 #include "engine/host/window.h"
 
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +9,9 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/host/screen_shape.h"
+
+// Last, because its macros would clash with names of ours.
+#include <X11/Xlib.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // The leak checker can tell the GL driver's leaks from ours only while the driver is still loaded.
@@ -21,6 +25,19 @@ namespace {
 
 constexpr Size kSmallestWindow{180, 320};
 constexpr int kIconPixels = 128;
+
+/// Set once the display has refused a request for the window, as it does after something outside destroyed it.
+bool windowLost = false;
+
+/// Without this, Xlib ends the process on the spot, and the game could not save on its way out.
+int NoteLostWindow(Display* /*display*/, XErrorEvent* error) {
+    if (!std::exchange(windowLost, true)) LogWarning("the display has lost the window (X error {})", error->error_code);
+    return 0;
+}
+
+void DestroyUnlessLost(SDL_Window* window) {
+    if (!windowLost) SDL_DestroyWindow(window);
+}
 
 /// With no display, SDL falls back on a driver whose windows nobody can see or close.
 bool FellBackOnNoDisplay() {
@@ -60,8 +77,10 @@ Window::Video::Video(Kind kind) {
     SDL_StopTextInput();
 }
 
+// Once the window is lost, SDL would give the display back its own error handler before it lets go of the window,
+// and Xlib would then end the process over that window. The process is on its way out, so both are left to it.
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!windowLost) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window Window::OnDisplay(const std::string& title, const std::optional<Size>& size) {
@@ -73,7 +92,7 @@ Window Window::Offscreen(Size size) {
 }
 
 Window::Window(Kind kind, const std::string& title, std::optional<Size> size)
-    : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    : _video(kind), _window(nullptr, DestroyUnlessLost), _context(nullptr, SDL_GL_DeleteContext) {
     if (FellBackOnNoDisplay()) throw Error("cannot open a window: there is no display");
 
     AskForGles3();
@@ -89,7 +108,15 @@ Window::Window(Kind kind, const std::string& title, std::optional<Size> size)
         SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
         // Against tearing only, and it may fail: the frame rate is held by sleeping.
         SDL_GL_SetSwapInterval(1);
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+            windowLost = false;
+            XSetErrorHandler(NoteLostWindow);
+        }
     }
+}
+
+bool Window::IsLost() const {
+    return windowLost;
 }
 
 void Window::SetIcon(const std::filesystem::path& svgFile) {

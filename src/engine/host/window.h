@@ -34,6 +34,9 @@ public:
 
     bool IsMinimized() const;
 
+    /// Whether the display no longer has the window, as when something outside destroyed it.
+    bool IsLost() const;
+
     /// Shows what has been drawn.
     void Present();
 

@@ -41,6 +41,7 @@ void WindowEvents::Pump() {
             case SDL_FINGERUP: HandleFinger(event); break;
         }
     }
+    if (_window.IsLost()) Application::Get().Quit();
 }
 
 void WindowEvents::HandleWindow(const SDL_Event& event) {

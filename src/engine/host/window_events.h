@@ -13,7 +13,7 @@ namespace engine {
 class Window;
 
 /// Passes what happens to a window on to the running engine: its shape to `Screen`, the mouse and fingers to `Input`,
-/// and closing it, or a signal to end, to `Application`.
+/// and closing or losing it, or a signal to end, to `Application`.
 class WindowEvents {
 public:
     explicit WindowEvents(const Window& window);
