@@ -1,8 +1,11 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/ease.h"
 #include "engine/core/error.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 
 namespace engine {
@@ -56,6 +59,37 @@ TEST(Strings, CharactersAreCountedAndMalformedBytesSurvived) {
 TEST(Strings, AFormatMustFitItsArguments) {
     EXPECT_EQ(Format("{1}{{{0}}}", 7, "第"), "第{7}");
     EXPECT_THROW(Format("{2}", 1, 2), Error);
+}
+
+TEST(Chance, RandomFloatsSpreadEvenlyOverTheirRangeAndRepeatWithTheSeed) {
+    constexpr int kDraws = 4000;
+    RandomStream stream(7);
+    RandomStream twin(7);
+    std::array<int, 4> quarters{};
+    for (int i = 0; i < kDraws; ++i) {
+        const float value = stream.Range(-2, 2);
+        ASSERT_TRUE(value >= -2 && value <= 2) << value;
+        ASSERT_EQ(value, twin.Range(-2, 2));
+        ++quarters[std::min(3, static_cast<int>(value + 2))];
+    }
+    for (const int count : quarters) EXPECT_NEAR(count, kDraws / 4, kDraws / 40);
+    EXPECT_NE(RandomStream(7).Next(), RandomStream(8).Next());
+}
+
+TEST(Chance, PerlinNoiseIsSmoothAndSpansMostOfZeroToOne) {
+    constexpr float kStep = 0.01f;
+    float lowest = 1;
+    float highest = 0;
+    float steepest = 0;
+    for (float x = 0; x < 20; x += kStep) {
+        const float value = PerlinNoise(x, 3.3f);
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        steepest = std::max(steepest, std::abs(PerlinNoise(x + kStep, 3.3f) - value));
+    }
+    EXPECT_TRUE(lowest >= 0 && lowest < 0.3f) << lowest;
+    EXPECT_TRUE(highest <= 1 && highest > 0.7f) << highest;
+    EXPECT_LT(steepest, 0.02f);
 }
 
 }  // namespace
