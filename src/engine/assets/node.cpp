@@ -54,7 +54,9 @@ Node Node::Parse(const std::string& yaml, const std::string& fileName) {
 }
 
 const std::string& Node::Text() const {
-    if (!IsText()) Fail("expected a single value (a text that begins with # needs quotes)");
+    // A colour such as #FF8000 left without quotes reads as a comment, and so as a blank.
+    if (_kind == Kind::Blank) Fail("expected a single value (a text that begins with # needs quotes)");
+    if (!IsText()) Fail("expected a single value, not {}", IsList() ? "a list" : "names with values");
     return _text;
 }
 

@@ -102,6 +102,8 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileLineAndWhatWasExpected) {
         {"Probe: {number: 1, number: 2}", "given twice"},
         {"Probe: {mood: Cross}", "one of Calm, Restless"},
         {"Probe: {color: '#12345'}", "#RRGGBB"},
+        {"Probe: {mood: }", "begins with # needs quotes"},
+        {"Probe: {mood: [Calm]}", "a single value, not a list"},
         {"Probe: {other: /Nobody}", "no object \"/Nobody\""},
         {"Probe: {other: /Plain}", "has no Probe"},
         {"Probe: {copyOf: ../../CMakeLists}", "has no file"},
