@@ -202,6 +202,37 @@ TEST_F(SaveFile, ARecordThatItsStoreRefusesBringsBackThePreviousSaveWhole) {
     }
 }
 
+TEST_F(SaveFile, EveryStoreTakesOrRefusesAnyDamageToItsRecord) {
+    GameDirector::Instance->SetCurrentQuest("FirstEcho", false);
+    DataPortal::Story::AddLikedMoment("RainHeard");
+    GameFeatureStore::Instance->AddFeature("Photo");
+    TutorialMarkerManager::Instance->SetMarkerFromScene("TitleScene", 2);
+    Save(5);
+    for (const auto& [key, record] : Decode<Container>(ReadSealedFile(file))) {
+        SCOPED_TRACE(key);
+        const Ref<DataStore> store = saves->GetObject().FindChild(key)->Get<DataStore>();
+        const auto offer = [&store](const Bytes& bytes) {
+            try {
+                store->Load(bytes);
+            } catch (const std::exception&) {
+            }
+        };
+        for (std::size_t at = 0; at < record->size(); ++at) {
+            offer(Bytes(record->begin(), record->begin() + at));
+            for (const int change : {1, 0x80, 0xFF}) {
+                Bytes changed = *record;
+                changed[at] ^= change;
+                offer(changed);
+            }
+        }
+    }
+
+    saves->Load();
+    EXPECT_EQ(GameDirector::Instance->CurrentQuestId(), "FirstEcho");
+    EXPECT_TRUE(TutorialMarkerManager::Instance->GetMarkerFromScene("TitleScene", 2));
+    EXPECT_EQ(Stardust(), 5);
+}
+
 TEST_F(SaveFile, ALossFoundAtBootIsToldEvenIfAnotherQuestionComesFirst) {
     Save(1);
     Overwrite(file, "scribble");
