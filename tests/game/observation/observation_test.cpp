@@ -30,10 +30,10 @@ protected:
         RunFrames(2);
     }
 
-    /// Drags for a third of a second at this many degrees a second, and lets go.
-    void Flick(float speed) {
+    /// Drags for this many frames at this many degrees a second, and lets go.
+    void Flick(float speed, int frames = 20) {
         camera->LockRotation();
-        for (int frame = 0; frame < 20; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             camera->Rotate(speed * kFrame, 0);
             RunFrames(1);
         }
@@ -73,6 +73,10 @@ TEST_F(Observation, AFlickGlidesOnUnderFrictionThatGrowsWithSpeed) {
     }
     RunSeconds(1);
     EXPECT_EQ(camera->CurrentRotationVelocity(), Vec2());
+
+    // The glide is the mean of the last eleven frames, so a flick of five keeps five elevenths of its speed.
+    Flick(110, 5);
+    EXPECT_NEAR(camera->CurrentRotationVelocity().x, 50, 0.01f);
 }
 
 TEST_F(Observation, APauseDuringADragLeavesTheViewSound) {
@@ -98,6 +102,7 @@ TEST_F(Observation, ADragTurnsByTheDeviceUnlessItIsEven) {
         float frameTime, dpi, degrees;
     };
     const float tenth = static_cast<float>(Screen::Get().size.x) / 10;
+    player->dragSensitivity = {-3000, 3000};
     for (const Case& each : {Case{true, kFrame, 0, 5},
                              {true, 2 * kFrame, 200, 5},
                              {false, kFrame, 0, 5},
@@ -219,14 +224,18 @@ TEST_F(Observation, TheListFollowsTheNewestMessageUnlessItIsHeld) {
 
 TEST_F(Observation, CommandsAndEmptyLinesMakeNoBubble) {
     AddContent("stories/odd.json", R"({"inkVersion": 20, "listDefs": {}, "root": ["done", {
-        "sky_stage": ["^@cue", "\n", "^one", "\n", "end", null], "sky_clock": ["end", null]}]})");
+        "sky_stage": ["^@cue", "\n", "ev", "str", "/str", "out", "/ev", "\n", "^one", "\n", "end", null],
+        "sky_clock": ["end", null]}]})");
     StoryManager::Instance->storyText = Assets::Get().Load<CompiledStory>("odd");
     StoryManager::Instance->Load("");
 
     Call("Stage");
+    // The command takes its pause, and the empty line after it none.
     RunSeconds(1.6f);
     EXPECT_EQ(MessageCount(), 0);
-    RunSeconds(1.5f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(MessageCount(), 1);
+    RunSeconds(1.1f);
     EXPECT_EQ(MessageCount(), 1);
     ASSERT_TRUE(Tap("结束通信并离开"));
     RunSeconds(0.5f);
