@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "game/director/loading_scene_manager.h"
 #include "game/game_test.h"
 #include "game/quest_ui/loading_scene_ui.h"
@@ -73,6 +74,25 @@ TEST_F(LoadingSceneTest, AClearedChapterGoesBeforeAPendingNovel) {
     RunSeconds(kWholeScene);
     EXPECT_TRUE(Scenes::Get().IsLoaded("TrailerScene"));
     EXPECT_EQ(director->CurrentScene(), GameDirector::Scene::Trailer);
+}
+
+TEST_F(LoadingSceneTest, TheLikeShowsTheCardsCountAlsoWhenTheButtonStartsFirst) {
+    // The same scene with the manager listed last, so that the like button starts before the card is filled.
+    std::string scene = ReadFile("content/scenes/LoadingScene.yaml");
+    const std::size_t flow = scene.find("- name: Flow");
+    const std::size_t next = scene.find("\n- name:", flow);
+    ASSERT_NE(next, std::string::npos);
+    const std::string manager = scene.substr(flow, next + 1 - flow);
+    scene.erase(flow, manager.size());
+    AddContent("scenes/LoadingScene.yaml", scene + "\n" + manager);
+
+    Win({"FirstEcho", "CloudSea", "Moon"});
+    Enter();
+    const Ref<Text> count = At<Text>("Screen/Card/Foot/Like/Count");
+    EXPECT_EQ(count->GetText(), "30");
+    RunSeconds(2);
+    ASSERT_TRUE(Tap("30"));
+    EXPECT_EQ(count->GetText(), "31");
 }
 
 TEST_F(LoadingSceneTest, WithoutACardTheBarOnlyRisesAndFillsOnTime) {
