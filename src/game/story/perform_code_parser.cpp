@@ -34,9 +34,9 @@ public:
     std::size_t Begin(Group group) const { return pcre2_get_ovector_pointer(_match.get())[2 * group]; }
     std::size_t End(Group group) const { return pcre2_get_ovector_pointer(_match.get())[2 * group + 1]; }
 
-    std::string Text(Group group) const {
+    std::string_view Text(Group group) const {
         if (Begin(group) == PCRE2_UNSET) return {};
-        return std::string(_text.substr(Begin(group), End(group) - Begin(group)));
+        return _text.substr(Begin(group), End(group) - Begin(group));
     }
 
 private:
@@ -52,16 +52,28 @@ private:
 std::vector<PerformCodeCommand> PerformCodeParser::Parse(std::string_view line) {
     static CodeFinder code;
 
-    std::vector<PerformCodeCommand> pieces;
-    const auto addText = [&pieces](std::string_view text) {
-        if (!text.empty()) pieces.push_back({std::string(PerformCodeCommand::kContent), std::string(text)});
+    // Cuts the line and hands each piece that is kept to `keep`. Gives the number of pieces.
+    const auto cut = [](std::string_view rest, const auto& keep) {
+        std::size_t count = 0;
+        const auto take = [&](std::string_view command, std::string_view value) {
+            ++count;
+            keep(command, value);
+        };
+        while (code.FindIn(rest)) {
+            if (code.Begin(kWholeCode) > 0) take(PerformCodeCommand::kContent, rest.substr(0, code.Begin(kWholeCode)));
+            take(code.Text(kName), code.Text(kValue));
+            rest.remove_prefix(code.End(kWholeCode));
+        }
+        if (!rest.empty()) take(PerformCodeCommand::kContent, rest);
+        return count;
     };
-    while (code.FindIn(line)) {
-        addText(line.substr(0, code.Begin(kWholeCode)));
-        pieces.push_back({code.Text(kName), code.Text(kValue)});
-        line.remove_prefix(code.End(kWholeCode));
-    }
-    addText(line);
+
+    // Counting first lets the result be made at its size, once.
+    std::vector<PerformCodeCommand> pieces;
+    pieces.reserve(cut(line, [](std::string_view, std::string_view) {}));
+    cut(line, [&pieces](std::string_view command, std::string_view value) {
+        pieces.push_back({std::string(command), std::string(value)});
+    });
     return pieces;
 }
 

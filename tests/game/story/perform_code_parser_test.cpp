@@ -17,7 +17,11 @@ TEST(PerformCodeParser, CutsLinesAtCodesAndLeavesTheRestAsText) {
         {" [停顿_2=一\n二] ", {{"content", " "}, {"停顿_2", "一\n二"}, {"content", " "}}},
         {"\xFF[me]\xE4", {{"content", "\xFF"}, {"me", ""}, {"content", "\xE4"}}},
     };
-    for (const auto& [line, pieces] : cases) EXPECT_EQ(PerformCodeParser::Parse(line), pieces) << line;
+    for (const auto& [line, pieces] : cases) {
+        const std::vector<PerformCodeCommand> parsed = PerformCodeParser::Parse(line);
+        EXPECT_EQ(parsed, pieces) << line;
+        EXPECT_EQ(parsed.capacity(), parsed.size()) << line << ": the result grew as it was filled";
+    }
 }
 
 }  // namespace

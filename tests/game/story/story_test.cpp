@@ -86,6 +86,10 @@ TEST_F(StoryTest, SavesTheSnapshotUntilItIsApplied) {
 
     story->Recover();
     EXPECT_EQ(story->GetChoiceCount(), 2);
+    story->Load("");
+    EXPECT_NE(story->SaveState(), atFork) << "a new story holds no snapshot";
+    story->Recover();
+    EXPECT_NE(story->SaveState(), atFork);
 
     FirstLineOf("gap");
     story->Apply();
