@@ -41,12 +41,14 @@ DateTime WallClock() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
 
-/// The frames before the title show nothing, so they are neither drawn nor waited for.
+/// The frames before the title show nothing, so they are neither drawn nor waited for. Any fault on the way, each
+/// logged with its file and line, stops the game before the player meets it.
 void BootToTitle(Engine& engine) {
     constexpr int kBootFrames = 2;
+    const ErrorCollector faults;
     Quorvel::Boot();
     for (int frame = 0; frame < kBootFrames; ++frame) engine.Frame(1.0f / Screen::Get().targetFrameRate);
-    if (!Quorvel::EternalManager::Instance || !Scenes::Get().IsLoaded("TitleMenu")) {
+    if (!faults.errors.empty() || !Quorvel::EternalManager::Instance || !Scenes::Get().IsLoaded("TitleMenu")) {
         throw Error("cannot start, because the game's content is faulty");
     }
 }
