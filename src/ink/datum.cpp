@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "ink/error.h"
 #include "ink/program.h"
@@ -11,11 +13,33 @@
 namespace ink {
 namespace {
 
-/// The fewest digits that read back as the same float, with no exponent.
+/// The fewest digits that read back as the same float, written out in full unless the number is very large or very
+/// small: 0.1, 16777216, 100000000000000000000, 1e+21, 1.5e-7. This is how inkjs writes its numbers, so that the two
+/// differ only where a 32-bit float has fewer digits to give.
 std::string ShortestDigits(float value) {
     if (value == 0) return "0";  // never "-0"
-    std::array<char, 64> digits;
-    return {digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr};
+    std::array<char, 64> buffer;
+    const std::string_view scientific(
+        buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific).ptr);
+
+    const std::size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits(scientific.substr(negative, e - negative));
+    std::erase(digits, '.');
+    int exponent = 0;
+    const std::string_view power = scientific.substr(e + 1 + (scientific[e + 1] == '+'));
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= 21 || exponent < -6) {
+        text += digits.front();
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        return text + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent));
+    }
+    if (exponent < 0) return text + "0." + std::string(-exponent - 1, '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
 }  // namespace

@@ -9,10 +9,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string StoryOf(const std::string& root, int version = 20) {
-    return R"({"inkVersion":)" + std::to_string(version) + R"(,"root":)" + root + "}";
-}
-
 TEST(InkBuild, AcceptsEachVersionAndAByteOrderMark) {
     for (const int version : {18, 19, 20}) {
         Story story(Build("\xEF\xBB\xBF" + StoryOf(R"(["ev",7,2.0,"/","out","/ev","\n","done",null])", version)));

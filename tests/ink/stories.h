@@ -21,6 +21,11 @@ inline Story Fixture(const std::string& name, std::int32_t seed = Story::kDefaul
     return Story(Build(ReadFile("tests/ink/fixtures/" + name + ".json")), seed);
 }
 
+/// A story made of its root container alone.
+inline std::string StoryOf(const std::string& root, int version = 20) {
+    return R"({"inkVersion":)" + std::to_string(version) + R"(,"root":)" + root + "}";
+}
+
 /// All lines up to the next choice point or the end.
 inline std::string ReadOn(Story& story) {
     std::string text;

@@ -157,6 +157,24 @@ TEST_F(InkStory, HasShort32BitNumbersAndMixedRangeBounds) {
     EXPECT_EQ(story.GetVariable("fuel"), Value(INT32_MIN));
 }
 
+TEST(InkNumbers, PrintTheFewestDigitsThatAFloatHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2.5", "2.5"},
+        {"-0.0", "0"},
+        {"0.000001", "0.000001"},
+        {"1.5e-7", "1.5e-7"},
+        {"-0.33333334", "-0.33333334"},
+        {"123456789.0", "123456790"},
+        {"1.0e20", "100000000000000000000"},
+        {"1.0e21", "1e+21"},
+        {"-3.4e38", "-3.4e+38"},
+    };
+    for (const auto& [number, text] : cases) {
+        Story story(Build(StoryOf(std::string(R"(["ev",)") + number + R"(,"out","/ev","\n","done",null])")));
+        EXPECT_EQ(story.Continue(), std::string(text) + "\n") << number;
+    }
+}
+
 TEST(InkChance, FollowsTheSeed) {
     const auto roll = [](std::int32_t seed) {
         Story story = Fixture("station", seed);
