@@ -192,16 +192,20 @@ TEST_F(ScriptTest, RecordsTheMix) {
 }
 
 TEST_F(ScriptTest, TheTitleIsCheapToDraw) {
-    options = {.size = {180, 390}, .render = true, .statsFile = PathOf("stats.json")};
-    Play("wait 3");
+    // The largest screen rasterises the largest pictures, which may need more of the atlas.
+    for (const Size& size : {Size(180, 390), Size(720, 1680)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options = {.size = size, .render = true, .statsFile = PathOf("stats.json")};
+        Play("wait 3");
 
-    const Json stats = Json::parse(ReadFile(PathOf("stats.json")));
-    EXPECT_EQ(stats["game_seconds"], 3);
-    EXPECT_GT(stats["peak_rss_mb"], 1);
-    const Json& title = stats["scenes"]["TitleMenu"];
-    EXPECT_THAT(title["frames"].get<int>(), AllOf(testing::Gt(170), testing::Lt(180)));
-    EXPECT_THAT(title["draw_calls_max"].get<int>(), AllOf(testing::Gt(0), testing::Le(20)));
-    EXPECT_EQ(title["allocations_p50"], 0);
+        const Json stats = Json::parse(ReadFile(PathOf("stats.json")));
+        EXPECT_EQ(stats["game_seconds"], 3);
+        EXPECT_GT(stats["peak_rss_mb"], 1);
+        const Json& title = stats["scenes"]["TitleMenu"];
+        EXPECT_THAT(title["frames"].get<int>(), AllOf(testing::Gt(170), testing::Lt(180)));
+        EXPECT_THAT(title["draw_calls_max"].get<int>(), AllOf(testing::Gt(0), testing::Le(20)));
+        EXPECT_EQ(title["allocations_p50"], 0);
+    }
 }
 
 TEST(Allocations, CountsThisThreadOnly) {

@@ -13,8 +13,7 @@ class Boot : public EngineTest {
 protected:
     /// Boots as the program does, and notes where the director says the run resumes as the title menu arrives.
     void BootToTitle() {
-        RegisterComponents();
-        Scenes::Get().LoadNow("BootScene");
+        Quorvel::Boot();
         RunFrames(1);
         Scenes::Get().OnSceneLoaded.Add(EternalManager::Instance.Get(), [this](const std::string& scene) {
             if (scene == "TitleMenu") sceneAtTitle = GameDirector::Instance->CurrentScene();
