@@ -134,6 +134,30 @@ TEST_F(Lifecycle, AHeldLoadWaitsAndTheFirstAllowedWins) {
     EXPECT_THROW(scenes.Load(&ObjectAt("Kept"), "Nowhere"), Error);
 }
 
+TEST_F(Lifecycle, AHolderKeepsAllowedLoadsWaitingUntilItLetsGoOrDiesUnlessOneIsForced) {
+    const std::function<void(SceneLoad&)> endings[] = {
+        [](SceneLoad&) { Scenes::Get().HoldLoads(&*At<Probe>("Menu"), false); },
+        [](SceneLoad&) { ObjectAt("Menu").Destroy(); },
+        [](SceneLoad& load) { load.Force(); },
+    };
+    int index = 0;
+    for (const auto& ending : endings) {
+        const std::string next = fmt::format("Next{}", index++);
+        AddContent("scenes/" + next + ".yaml", "- {name: Next}");
+        LoadScene("[{name: Old, Probe: }, {name: Menu, Probe: }]");
+        Scenes& scenes = Scenes::Get();
+        scenes.HoldLoads(&*At<Probe>("Menu"), true);
+        const Ref<SceneLoad> load = scenes.LoadHeld(&ObjectAt("Old"), next);
+        load->Allow();
+        RunFrames(3);
+        EXPECT_FALSE(scenes.IsLoaded(next));
+
+        ending(*load);
+        RunFrames(1);
+        EXPECT_TRUE(scenes.IsLoaded(next)) << next;
+    }
+}
+
 TEST_F(Lifecycle, AFaultySceneLeavesTheOldOneStanding) {
     AddContent("scenes/Faulty.yaml", "- {name: A, Nonsense: }");
     LoadScene("- {name: Old, Probe: }");
