@@ -94,6 +94,12 @@ TEST_F(Observation, ThePitchStaysWithinItsLimits) {
     EXPECT_NEAR(Elevation(), 89, 0.01f);
     camera->Rotate(0, -500);
     EXPECT_NEAR(Elevation(), -15, 0.01f);
+
+    // Nor when it turns to a satellite nearly overhead.
+    Named("Geese")->GetObject().SetWorldPosition({0, 100, 0.5f});
+    SatelliteManager::Instance->Inspect(Named("Geese"));
+    RunSeconds(2);
+    EXPECT_NEAR(Elevation(), 89, 0.01f);
 }
 
 TEST_F(Observation, ADragTurnsByTheDeviceUnlessItIsEven) {
