@@ -73,6 +73,14 @@ TEST_F(Difficulty, TheNinthSpacedDeathLowersItButQuickOnesHardlyCount) {
     EXPECT_EQ(moon->Difficulty(), 3);
 }
 
+TEST_F(Difficulty, ATimeUpAloneFallsJustShortAndADeathAfterItTipsTheScale) {
+    ReachNextLink();
+    RunSeconds(31);
+    EXPECT_EQ(moon->Difficulty(), 5);
+    life->OnPlayerDie.Raise();
+    EXPECT_EQ(moon->Difficulty(), 4);
+}
+
 TEST_F(Difficulty, AKillingTimeUpLowersItAndTheLegStartsAgainWithMoreTime) {
     timer->killPlayerWhenTimeUp = true;
     ReachNextLink();
