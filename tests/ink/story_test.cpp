@@ -157,6 +157,22 @@ TEST_F(InkStory, HasShort32BitNumbersAndMixedRangeBounds) {
     EXPECT_EQ(story.GetVariable("fuel"), Value(INT32_MIN));
 }
 
+// Here, too, we differ from inkjs on purpose: it offers a sticky choice that has no text, condition or content only
+// until it is first taken.
+TEST(InkChoices, KeepAStickyChoiceThatHasNoText) {
+    // - (top) Top {top}.
+    // + [] Again.
+    //   -> top
+    Story story(Build(StoryOf(R"([[["^Top ","ev",{"CNT?":".^"},"out","/ev","^.","\n",{"*":".^.c-0","flg":0},
+        {"c-0":["^ Again.","\n",{"->":".^.^"},{"->":"0.g-0"},{"#f":5}],"#f":5,"#n":"top"}],{"g-0":["done",{"#f":5}]}],
+        "done",{"#f":1}])")));
+    for (const char* top : {"Top 1.\n", "Again.\nTop 2.\n", "Again.\nTop 3.\n"}) {
+        EXPECT_EQ(ReadOn(story), top);
+        EXPECT_THAT(story.Choices(), ElementsAre(""));
+        story.Choose(0);
+    }
+}
+
 TEST(InkNumbers, PrintTheFewestDigitsThatAFloatHolds) {
     const std::pair<const char*, const char*> cases[] = {
         {"2.5", "2.5"},
