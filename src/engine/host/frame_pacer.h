@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace engine {
 
@@ -8,11 +9,11 @@ namespace engine {
 class FramePacer {
 public:
     /// Returns when the next frame is due, with the seconds since the last one began. After a late frame the beat
-    /// starts anew, rather than hurrying to catch up.
+    /// starts anew, rather than hurrying to catch up. The first frame is due at once, as if one had gone before it.
     float WaitForFrame(int framesPerSecond);
 
 private:
-    std::chrono::steady_clock::time_point _frameStart = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> _frameStart;
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ struct Bitmap {
         : size(extent), pixels(static_cast<std::size_t>(extent.x * extent.y), fill) {}
 
     /// Draws SVG source at this size, which should have the picture's proportions. Throws when it cannot be read.
-    static Bitmap FromSvg(std::string_view source, Size size);
+    /// A large picture is cut into bands of rows that are drawn at once on several threads: as many as the machine
+    /// has to spare, unless a number is given.
+    static Bitmap FromSvg(std::string_view source, Size size, int bands = 0);
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }

@@ -31,9 +31,11 @@ TEST(ScreenShape, TheFirstWindowFitsTheDisplay) {
     EXPECT_NEAR(small.x, small.y * 720.0 / 1560, 1);
 }
 
-TEST(FramePacer, WaitsOutEachFrameAndDoesNotHurryAfterALateOne) {
-    const auto start = std::chrono::steady_clock::now();
+TEST(FramePacer, StartsAtOnceThenWaitsOutEachFrameAndDoesNotHurryAfterALateOne) {
     FramePacer pacer;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NEAR(pacer.WaitForFrame(30), 0.0333f, 0.002f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15ms);
     for (int i = 0; i < 3; ++i) EXPECT_GT(pacer.WaitForFrame(30), 0.0333f);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 99ms);
 
