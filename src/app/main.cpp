@@ -59,6 +59,8 @@ void Play(const Options& options) {
 
     EngineSettings settings;
     settings.contentFolders = {Quorvel::FindContent()};
+    // Opening the window keeps this thread busy for a good while, and other cores can read the content meanwhile.
+    settings.documentsAhead = std::make_shared<DocumentsAhead>(settings.contentFolders);
     settings.environment = {Quorvel::Version(), PrepareDataDirectory(options), WallClock, OpenInBrowser};
     settings.seed = std::random_device()();
     settings.graphics = true;

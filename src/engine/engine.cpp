@@ -41,7 +41,7 @@ struct Engine::Services {
         : application(std::move(settings.environment)),
           screen(settings.screenSize),
           random(settings.seed),
-          content(std::move(settings.contentFolders)),
+          content(std::move(settings.contentFolders), std::move(settings.documentsAhead)),
           fonts(settings.fontFamily),
           graphics(settings.graphics),
           audio(settings.audio) {}

@@ -12,10 +12,13 @@
 
 namespace engine {
 
+class DocumentsAhead;
+
 /// All that the program decides for a run.
 struct EngineSettings {
     Environment environment;
     std::vector<std::filesystem::path> contentFolders;
+    std::shared_ptr<DocumentsAhead> documentsAhead;  ///< Of the same folders, if they were set going early.
     std::string fontFamily = "Noto Sans CJK SC";
     Size screenSize{720, 1560};
     std::uint64_t seed = 0;

@@ -1,12 +1,17 @@
+#include <fstream>
+
 #include "engine/assets/asset.h"
 #include "engine/assets/content.h"
 #include "engine/assets/localized_string.h"
+#include "engine/host/temporary_directory.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 using AssetFiles = EngineTest;
 
 struct Letter {
@@ -58,6 +63,29 @@ TEST_F(AssetFiles, OnlyHttpsLinksAndShippedPagesOpen) {
     }
     Application::Get().OpenPage("/my games/help#1.html");
     EXPECT_THAT(openedUrls, ElementsAre("https://a.example", "file:///my%20games/help%231.html"));
+}
+
+TEST(DocumentsAhead, GiveWhatTheContentWouldReadAndLeaveAFaultToWhoeverAsks) {
+    const TemporaryDirectory scratch;
+    const std::vector<std::filesystem::path> folders = {scratch.Path() / "mod", scratch.Path() / "game"};
+    const auto write = [&](const std::filesystem::path& file, std::string_view text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    write(folders[1] / "scenes/Title.yaml", "by: game");
+    write(folders[0] / "scenes/Title.yaml", "by: mod");
+    write(folders[1] / "prefabs/deep/Lamp.yaml", "[1, 2]");
+    write(folders[1] / "data/Broken.yaml", "a: [");
+
+    Content content(folders, std::make_shared<DocumentsAhead>(folders));
+    EXPECT_EQ(content.Document("scenes/Title").Find("by")->Text(), "mod");
+    EXPECT_EQ(&content.Document("scenes/Title"), &content.Document("scenes/Title"));
+    EXPECT_EQ(content.Document("prefabs/deep/Lamp").Items().size(), 2);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT([&] { content.Document("data/Broken"); },
+                    ThrowsMessage<ContentError>(HasSubstr("data/Broken.yaml:1")));
+    }
+    EXPECT_THROW(content.Document("scenes/Missing"), Error);
 }
 
 }  // namespace
