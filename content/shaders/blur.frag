@@ -1,8 +1,8 @@
-// Blurs along one axis. The result is made to be laid over the scene: its colour adds the glow, and its alpha darkens
-// the corners.
+// Blurs along one axis, over four pixels to each side. The result is made to be laid over the scene: its colour adds
+// the glow, and its alpha darkens the corners.
 
 uniform sampler2D picture;
-uniform vec4 settings;  // xy: the step; z: the strength of the glow; w: of the vignette
+uniform vec4 settings;  // xy: one pixel of the picture; z: the strength of the glow; w: of the vignette
 
 in vec2 uv;
 in vec2 place;
@@ -11,13 +11,17 @@ out vec4 result;
 // The glow also covers some of what is under it, so that a wide bright area does not burn out.
 const float kCover = 0.85;
 
+// The pixels one to four away weigh 0.17, 0.125, 0.075 and 0.035. Two neighbours are read at once, from the place
+// between them where the filtering mixes them in that proportion.
+const float kNear = 0.17 + 0.125;
+const float kFar = 0.075 + 0.035;
+
 vec3 Pair(float steps) {
     return texture(picture, uv + settings.xy * steps).rgb + texture(picture, uv - settings.xy * steps).rgb;
 }
 
 void main() {
-    vec3 glow = texture(picture, uv).rgb * 0.19 + Pair(1.0) * 0.17 + Pair(2.0) * 0.125;
-    glow += Pair(3.0) * 0.075 + Pair(4.0) * 0.035;
+    vec3 glow = texture(picture, uv).rgb * 0.19 + Pair(1.0 + 0.125 / kNear) * kNear + Pair(3.0 + 0.035 / kFar) * kFar;
     glow *= settings.z;
     float spared = 1.0 - max(glow.r, max(glow.g, glow.b)) * kCover;
     result = vec4(glow, 1.0 - spared * (1.0 - smoothstep(0.25, 2.0, dot(place, place)) * settings.w));

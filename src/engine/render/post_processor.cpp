@@ -4,8 +4,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kBrightShrink = 4;
-
 /// The blur works at this width whatever the picture's, so that the glow looks the same in any window.
 constexpr int kBlurWidth = 90;
 
@@ -19,13 +17,14 @@ void DrawInto(Device& device, Texture& target, Size size) {
 void PostProcessor::Apply(Device& device, const Camera& camera, const Texture& target, const Viewport& viewport) {
     const Vec2 texel = 1.0f / Vec2(target.size);
     const Bounds area{Vec2(viewport.corner) * texel, Vec2(viewport.corner + viewport.size) * texel};
-    DrawInto(device, _bright, viewport.size / kBrightShrink);
-    device.Filter("bright", TextureRegion{&target}.Part(area), {texel, camera.bloomThreshold, 0});
+    DrawInto(device, _bright, viewport.size * kBlurWidth / viewport.size.x);
+    const Vec2 share = area.Extent() / Vec2(_bright.size);
+    device.Filter("bright", TextureRegion{&target}.Part(area), {share, camera.bloomThreshold, 0});
 
-    DrawInto(device, _blurredAcross, viewport.size * kBlurWidth / viewport.size.x);
-    const Vec2 step = 1.0f / Vec2(_blurredAcross.size);
+    const Vec2 step = 1.0f / Vec2(_bright.size);
+    DrawInto(device, _blurredAcross, _bright.size);
     device.Filter("blur", {&_bright}, {step.x, 0, 1, 0});
-    DrawInto(device, _veil, _blurredAcross.size);
+    DrawInto(device, _veil, _bright.size);
     device.Filter("blur", {&_blurredAcross}, {0, step.y, camera.bloom, camera.vignette});
 
     device.SetTarget(target, viewport);
