@@ -12,6 +12,53 @@ constexpr Vec2 kFaces[] = {{0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}};
 constexpr int kPatchesPerFace = 17;
 constexpr int kCellsPerPatch = 4;
 
+/// A coarser patch may differ from the fine one by this much in any channel: two steps of 255, which no eye can tell.
+constexpr float kMostError = 2.0f / 255;
+
+/// A coarse patch reaches this share beyond its edges, so that no pixel falls between it and a finer neighbour whose
+/// corners lie along its edges.
+constexpr float kOverlap = 0.003f;
+
+/// The colour that a grid of `cells` shows at a corner of the fine grid. Each cell is cut from its first corner to its
+/// last, as `GridIndices` cuts it. Between the corners of the fine grid both are even, so these corners are where they
+/// differ most.
+Color CoarseColorAt(std::span<const Vertex> fine, int cells, int x, int y) {
+    const int step = kCellsPerPatch / cells;
+    const auto corner = [&](int cornerX, int cornerY) { return fine[cornerY * (kCellsPerPatch + 1) + cornerX].color; };
+    const int left = std::min(x / step * step, kCellsPerPatch - step);
+    const int bottom = std::min(y / step * step, kCellsPerPatch - step);
+    const float u = static_cast<float>(x - left) / step;
+    const float v = static_cast<float>(y - bottom) / step;
+    const Color first = corner(left, bottom);
+    const Color last = corner(left + step, bottom + step);
+    if (u >= v) return first + (corner(left + step, bottom) - first) * u + (last - corner(left + step, bottom)) * v;
+    return first + (last - corner(left, bottom + step)) * u + (corner(left, bottom + step) - first) * v;
+}
+
+bool Matches(std::span<const Vertex> fine, int cells) {
+    for (int y = 0; y <= kCellsPerPatch; ++y) {
+        for (int x = 0; x <= kCellsPerPatch; ++x) {
+            const Color error = CoarseColorAt(fine, cells, x, y) - fine[y * (kCellsPerPatch + 1) + x].color;
+            if (std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) > kMostError) return false;
+        }
+    }
+    return true;
+}
+
+/// Every `step`th corner of the fine grid, drawn a little larger.
+std::vector<Vertex> Coarsened(std::span<const Vertex> fine, int cells, Vec3 center) {
+    const int step = kCellsPerPatch / cells;
+    std::vector<Vertex> coarse;
+    for (int y = 0; y <= kCellsPerPatch; y += step) {
+        for (int x = 0; x <= kCellsPerPatch; x += step) {
+            Vertex vertex = fine[y * (kCellsPerPatch + 1) + x];
+            vertex.position = center + (vertex.position - center) * (1 + kOverlap);
+            coarse.push_back(vertex);
+        }
+    }
+    return coarse;
+}
+
 }  // namespace
 
 void SkyDome::Describe(Schema<SkyDome>& schema) {
@@ -29,7 +76,9 @@ void SkyDome::Draw(DrawList& list) {
     if (_patches.empty()) Build();
     for (const Patch& patch : _patches) {
         const Vec3 center = list.Transform() * Vec4(patch.center, 1);
-        if (list.GetView().Sees(center, patch.reach)) list.AddTriangles(patch.vertices, _patchIndices, kUntextured);
+        if (list.GetView().Sees(center, patch.reach)) {
+            list.AddTriangles(patch.vertices, _gridIndices[patch.cells], kUntextured);
+        }
     }
 }
 
@@ -37,11 +86,21 @@ void SkyDome::Build() {
     const auto clearsHills = [](const Vertex& vertex) {
         return ElevationOf(Normalized(vertex.position)) > kLowestElevation;
     };
-    _patchIndices = GridIndices(kCellsPerPatch, kCellsPerPatch);
+    _gridIndices.resize(kCellsPerPatch + 1);
+    for (unsigned cells = 1; cells <= kCellsPerPatch; cells *= 2) _gridIndices[cells] = GridIndices(cells, cells);
     for (const Vec2& face : kFaces) {
         for (int i = 0; i < kPatchesPerFace * kPatchesPerFace; ++i) {
             Patch patch = BuildPatch(Facing(face.x, face.y), i % kPatchesPerFace, i / kPatchesPerFace);
-            if (std::ranges::any_of(patch.vertices, clearsHills)) _patches.push_back(std::move(patch));
+            if (!std::ranges::any_of(patch.vertices, clearsHills)) continue;
+
+            for (int cells = 1; cells < kCellsPerPatch; cells *= 2) {
+                if (Matches(patch.vertices, cells)) {
+                    patch.vertices = Coarsened(patch.vertices, cells, patch.center);
+                    patch.cells = cells;
+                    break;
+                }
+            }
+            _patches.push_back(std::move(patch));
         }
     }
 }
@@ -58,8 +117,9 @@ SkyDome::Patch SkyDome::BuildPatch(Quat face, int column, int row) const {
     }
     patch.center = (patch.vertices.front().position + patch.vertices.back().position) / 2.0f;
     for (const Vertex& vertex : patch.vertices) {
-        patch.reach = std::max(patch.reach, glm::distance(vertex.position, patch.center));
+        patch.reach = std::max(patch.reach, glm::distance(vertex.position, patch.center) * (1 + kOverlap));
     }
+    patch.cells = kCellsPerPatch;
     return patch;
 }
 

@@ -10,7 +10,8 @@
 namespace Quorvel {
 
 /// The colours of the night all round its object. The dusk and the galaxy's glow are painted once onto the corners of
-/// a fine mesh, so that together they cost one layer to draw.
+/// a fine mesh, so that together they cost one layer to draw. Where the colours change evenly, as they do away from the
+/// galaxy, a square of the mesh is drawn with fewer and larger cells.
 class SkyDome : public Renderer {
 public:
     static void Describe(Schema<SkyDome>& schema);
@@ -34,14 +35,15 @@ private:
         Vec3 center;
         float reach = 0;
         std::vector<Vertex> vertices;
+        std::size_t cells = 0;  ///< Along each side.
     };
 
     void Build();
     Patch BuildPatch(Quat face, int column, int row) const;
     Color ColorAt(Vec3 direction) const;
 
-    std::vector<Patch> _patches;  ///< Built when first drawn.
-    std::vector<DrawList::Index> _patchIndices;
+    std::vector<Patch> _patches;                             ///< Built when first drawn.
+    std::vector<std::vector<DrawList::Index>> _gridIndices;  ///< By the number of cells along a side.
 };
 
 }  // namespace Quorvel
