@@ -10,7 +10,7 @@
 namespace Quorvel {
 
 /// Twinkling stars on the upper half of a sphere about its object: many faint ones and a few bright. The same seed
-/// gives the same sky.
+/// gives the same sky. They are kept in patches of the sky, and a patch out of view is passed over as a whole.
 class StarField : public Renderer {
 public:
     static void Describe(Schema<StarField>& schema);
@@ -35,9 +35,19 @@ private:
         float twinkleRate = 0;
     };
 
-    void Scatter();
+    /// Stars that lie close together, in a ball.
+    struct Patch {
+        Vec3 center;
+        float reach = 0;
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
 
-    std::vector<Star> _stars;  ///< Scattered when first drawn.
+    void Scatter();
+    void Gather();
+
+    std::vector<Star> _stars;  ///< Scattered when first drawn, and ordered by patch.
+    std::vector<Patch> _patches;
 };
 
 }  // namespace Quorvel
