@@ -1,21 +1,15 @@
 === moon_talk ===
 
 = start
-\[speaker=tang\]七个信标。碰亮一个，就得赶在它熄灭前碰下一个。
+\[speaker=tang\]六个信标。碰亮一个，就得赶在它熄灭前碰下一个。
 \[speaker=guyu\]月面天气：晴。月面一向是晴。
 \[speaker=chief\]……喂。试音。一，二。
 \[speaker=tang\]很清楚，关站长。您已经试了九遍了。
 -> END
 
 = leg1
-\[speaker=chief\]顺着线飞。星尘能推你一把，别躲。
-这条线是我架的。那年我头发还挡眼睛。
-赶不上就重来，信标脾气好。
--> END
-
-= leg2
-\[speaker=tang\]阿左和阿右发来了航线，各算了一份。
-两份差三毫米。
+\[speaker=chief\]顺着线飞，星尘能推你一把。<br>赶不上就重来，信标脾气好。
+\[speaker=tang\]阿左和阿右发来了航线，各算了一份。<br>两份差三毫米。
 { twins_message:
 - "exact":
     附言：“是你算错了。”注：两份都有这句。
@@ -26,20 +20,20 @@
 }
 -> END
 
-= leg3
+= leg2
 \[speaker=chief\]头一回见她，她站在河当中，举着根尺。
 我喊，同志，危险。她喊，一米二。
 我就替她记下来了。记了一下午。
 -> END
 
-= leg4
+= leg3
 \[speaker=bureau\]自动通知：旧频段提前停用，时间为今晚九点三十分。
 \[speaker=tang\]什么？不是月底吗！
 \[speaker=bureau\]更正：本处时钟故障，将一直是九点二十九分。
 {heard_clock:故障方法由准点提供。}修复时间，视你站需要而定。
 -> END
 
-= leg5
+= leg4
 {
 - ghost_done:
     \[speaker=unknown\]“前方到站”“月亮背面”……加油。我是{ghost_name}。
@@ -52,7 +46,7 @@
 \[speaker=chief\]……这么多人啊。
 -> END
 
-= leg6
+= leg5
 \[speaker=chief\]要不，今天先到这儿。艇也累了。
 { scolded_chief:
     ……不用说，我知道。三十一年了。
@@ -76,7 +70,7 @@
 -> END
 
 = arrive
-\[speaker=tang\]七个全通了。不计时了，你慢慢过去。<br>这一段，不进档案。
+\[speaker=tang\]六个全通了。不计时了，你慢慢过去。<br>这一段，不进档案。
 \[speaker=chief\]九点三十九。……我在。
 -> END
 
