@@ -30,7 +30,7 @@
 \[speaker=bureau\]自动通知：旧频段提前停用，时间为今晚九点三十分。
 \[speaker=tang\]什么？不是月底吗！
 \[speaker=bureau\]更正：本处时钟故障，将一直是九点二十九分。
-{heard_clock:故障方法由准点提供。}修复时间，视你站需要而定。
+{heard_clock:此故障由准点协助设置。}修复时间，视你站需要而定。
 -> END
 
 = leg4
