@@ -36,18 +36,29 @@ void HillRange::Awake() {
         _vertices.push_back({SkyDirection(heading, elevation - depth) * radius, footColor});
     }
     _indices = GridIndices(kVerticesPerStep - 1, kStepsPerSector);
+
+    // A loose ball round a sector of a near and deep range would take in the viewer, and never be left out.
+    for (int step = 0; step < kSteps; step += kStepsPerSector) {
+        Ball ball;
+        for (const Vertex& vertex : Sector(step)) ball.center += vertex.position;
+        ball.center /= static_cast<float>(Sector(step).size());
+        for (const Vertex& vertex : Sector(step)) {
+            ball.reach = std::max(ball.reach, glm::distance(vertex.position, ball.center));
+        }
+        _sectors.push_back(ball);
+    }
 }
 
 void HillRange::Draw(DrawList& list) {
     for (int step = 0; step < kSteps; step += kStepsPerSector) {
-        const auto sector =
-            std::span(_vertices).subspan(step * kVerticesPerStep, (kStepsPerSector + 1) * kVerticesPerStep);
-        const Vec3 top = sector.front().position;
-        const Vec3 foot = sector.back().position;
-        // A ball twice as wide as the diagonal holds the peaks in between.
-        const Vec3 center = list.Transform() * Vec4((top + foot) / 2.0f, 1);
-        if (list.GetView().Sees(center, glm::distance(top, foot))) list.AddTriangles(sector, _indices, kUntextured);
+        const Ball& ball = _sectors[step / kStepsPerSector];
+        const Vec3 center = list.Transform() * Vec4(ball.center, 1);
+        if (list.GetView().Sees(center, ball.reach)) list.AddTriangles(Sector(step), _indices, kUntextured);
     }
+}
+
+std::span<const Vertex> HillRange::Sector(int first) const {
+    return std::span(_vertices).subspan(first * kVerticesPerStep, (kStepsPerSector + 1) * kVerticesPerStep);
 }
 
 float HillRange::SkylineAt(float heading) const {

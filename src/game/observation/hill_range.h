@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -25,10 +26,18 @@ public:
 private:
     void Awake() override;
 
+    /// A ball that holds a sector, which is drawn or left out as a whole.
+    struct Ball {
+        Vec3 center;
+        float reach = 0;
+    };
+
     float SkylineAt(float heading) const;
+    std::span<const Vertex> Sector(int first) const;
 
     std::vector<Vertex> _vertices;
     std::vector<DrawList::Index> _indices;  ///< Of one sector.
+    std::vector<Ball> _sectors;
 };
 
 }  // namespace Quorvel
