@@ -103,7 +103,8 @@ SpriteCache::Raster SpriteCache::Rasterise(const Sprite& sprite, float scale, Te
         raster.region = Atlas::Get().Add(bitmap);
     } else {
         raster.ownTexture = std::make_unique<Texture>(bitmap.size, edges);
-        raster.ownTexture->islands = FindIslands(bitmap);
+        // An opaque picture is one island, which is as good as none.
+        if (!opaque) raster.ownTexture->islands = FindIslands(bitmap);
         raster.ownTexture->Write({0, 0}, std::move(bitmap));
         raster.region = {raster.ownTexture.get()};
     }
