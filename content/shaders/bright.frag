@@ -1,5 +1,6 @@
-// Shrinks a picture and keeps only what is bright. Each pixel is the mean of sixteen samples spread evenly over its
-// share of the picture. Each is read on a corner between four pixels, and so is already their mean.
+// Shrinks a picture to a quarter of its width and keeps only what is bright. Each pixel is the mean of four samples
+// spread evenly over its share of the picture. Each is read on a corner between four pixels, and so is already their
+// mean.
 
 uniform sampler2D picture;
 uniform vec4 settings;  // xy: the share of one pixel of the result; z: the threshold
@@ -16,9 +17,7 @@ vec3 Bright(vec2 offset, vec2 size) {
 
 void main() {
     vec2 size = vec2(textureSize(picture, 0));
-    vec3 sum = vec3(0.0);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) sum += Bright(vec2(x, y) * 0.25 - 0.375, size);
-    }
-    result = vec4(sum / 16.0, 0.0);
+    vec3 sum = Bright(vec2(-0.25, -0.25), size) + Bright(vec2(0.25, -0.25), size) + Bright(vec2(-0.25, 0.25), size) +
+               Bright(vec2(0.25, 0.25), size);
+    result = vec4(sum / 4.0, 0.0);
 }

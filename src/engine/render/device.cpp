@@ -220,8 +220,8 @@ void Device::DrawIndexed(std::size_t first, std::size_t count) {
     ++drawCalls;
 }
 
-void Device::Filter(std::string_view shader, const TextureRegion& source, Vec4 settings) {
-    const Program& program = Use("filter", shader);
+void Device::Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant) {
+    const Program& program = Use("filter", shader, variant);
     const Vec4 area(source.bottomLeft, source.topRight - source.bottomLeft);
     glUniform4fv(program.source, 1, &area.x);
     glUniform4fv(program.settings, 1, &settings.x);

@@ -47,7 +47,7 @@ public:
     void DrawFringes(const SolidList& solids);
 
     /// Fills the viewport by running the fragment shader of that name over a region.
-    void Filter(std::string_view shader, const TextureRegion& source, Vec4 settings);
+    void Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant = 0);
 
     /// Stretches a picture over part of the window, and blackens the rest.
     void Present(const Texture& picture, Size window, const Viewport& viewport);

@@ -4,7 +4,8 @@ namespace engine {
 
 namespace {
 
-/// The blur works at this width whatever the picture's, so that the glow looks the same in any window.
+/// The blur works at this width whatever the picture's, so that the glow looks the same in any window. What is bright
+/// is first gathered at twice the width, in more pieces than a rasteriser has threads, and the first blur halves it.
 constexpr int kBlurWidth = 90;
 
 void DrawInto(Device& device, Texture& target, Size size) {
@@ -17,14 +18,15 @@ void DrawInto(Device& device, Texture& target, Size size) {
 void PostProcessor::Apply(Device& device, const Camera& camera, const Texture& target, const Viewport& viewport) {
     const Vec2 texel = 1.0f / Vec2(target.size);
     const Bounds area{Vec2(viewport.corner) * texel, Vec2(viewport.corner + viewport.size) * texel};
-    DrawInto(device, _bright, viewport.size * kBlurWidth / viewport.size.x);
+    const Size blurred = viewport.size * kBlurWidth / viewport.size.x;
+    DrawInto(device, _bright, blurred * 2);
     const Vec2 share = area.Extent() / Vec2(_bright.size);
     device.Filter("bright", TextureRegion{&target}.Part(area), {share, camera.bloomThreshold, 0});
 
-    const Vec2 step = 1.0f / Vec2(_bright.size);
-    DrawInto(device, _blurredAcross, _bright.size);
-    device.Filter("blur", {&_bright}, {step.x, 0, 1, 0});
-    DrawInto(device, _veil, _bright.size);
+    const Vec2 step = 1.0f / Vec2(blurred);
+    DrawInto(device, _blurredAcross, blurred);
+    device.Filter("blur", {&_bright}, {step.x, 0, 1, 0}, 1);
+    DrawInto(device, _veil, blurred);
     device.Filter("blur", {&_blurredAcross}, {0, step.y, camera.bloom, camera.vignette});
 
     device.SetTarget(target, viewport);
