@@ -1,5 +1,7 @@
 #include "game/observation/star_field.h"
 
+#include <array>
+
 #include "engine/core/random.h"
 #include "game/observation/sky_angles.h"
 
@@ -10,6 +12,10 @@ constexpr float kRarityOfBright = 4;  // The power that skews their brightness t
 constexpr float kFaintestAlpha = 0.55f;
 constexpr Vec2 kTwinkleRates{0.7f, 3.2f};  // Radians a second.
 constexpr float kPatchDegrees = 12;
+
+/// The corners of a triangle whose sides touch a circle of radius one half.
+constexpr std::array<Vec2, 3> kTriangle{Vec2(0, 1), Vec2(-0.8660254f, -0.5f), Vec2(0.8660254f, -0.5f)};
+constexpr std::array<DrawList::Index, 3> kTriangleIndices{0, 1, 2};
 
 /// Rows of patches from the horizon up, each cut into columns about as wide as the row is high.
 int PatchOf(Vec3 direction) {
@@ -34,7 +40,8 @@ void StarField::Describe(Schema<StarField>& schema) {
         .Required("colors", &StarField::colors)
         .Required("clearness", &StarField::clearness)
         .Field("twinkle", &StarField::twinkle)
-        .Optional("milkyWay", &StarField::milkyWay);
+        .Optional("milkyWay", &StarField::milkyWay)
+        .Field("triangles", &StarField::triangles);
 }
 
 void StarField::Draw(DrawList& list) {
@@ -47,7 +54,8 @@ void StarField::Draw(DrawList& list) {
     const Vec3 origin = GetObject().WorldPosition();
     const double now = Clock::Get().Now();
     list.SetTransform(Mat4());
-    const TextureRegion region = list.RegionOf(*sprite, Vec2(size.y), view.eye + view.forward * radius);
+    const float spread = triangles ? 2 : 1;
+    const TextureRegion region = list.RegionOf(*sprite, Vec2(size.y * spread), view.eye + view.forward * radius);
     for (const Patch& patch : _patches) {
         if (!view.Sees(origin + patch.center, patch.reach)) continue;
         for (const Star& star : std::span(_stars).subspan(patch.first, patch.end - patch.first)) {
@@ -58,6 +66,15 @@ void StarField::Draw(DrawList& list) {
             const Color shade = (color * star.color).Faded(1 - twinkle * dip);
             const Vec3 right = view.right * (star.size / 2);
             const Vec3 up = view.up * (star.size / 2);
+            if (triangles) {
+                std::array<Vertex, 3> corners;
+                for (std::size_t i = 0; i < corners.size(); ++i) {
+                    const Vec2 corner = kTriangle[i];
+                    corners[i] = {center + (right * corner.x + up * corner.y) * 2.0f, shade, 0.5f + corner / 2.0f};
+                }
+                list.AddTriangles(corners, kTriangleIndices, region);
+                continue;
+            }
             list.AddQuad({Vertex{center - right - up, shade, {0, 0}}, Vertex{center + right - up, shade, {1, 0}},
                           Vertex{center + right + up, shade, {1, 1}}, Vertex{center - right + up, shade, {0, 1}}},
                          region);

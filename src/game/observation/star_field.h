@@ -27,6 +27,10 @@ public:
     float twinkle = 0.5f;     ///< The share of it that comes and goes.
     Ref<MilkyWay> milkyWay;   ///< If given, they crowd into it.
 
+    /// Each star is one triangle about the middle half of the sprite, which is to be clear outside it: half the
+    /// triangles of a square, for the many faint ones.
+    bool triangles = false;
+
 private:
     struct Star {
         Vec3 position;
