@@ -27,9 +27,9 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
-void SetView(GLint location, const View& view) {
-    const Mat4 upsideDown = glm::scale(Mat4(), Vec3(1, -1, 1)) * view.worldToClip;
-    glUniformMatrix4fv(location, 1, GL_FALSE, &upsideDown[0].x);
+void SetView(GLint location, const View& view, bool upsideDown) {
+    const Mat4 worldToClip = upsideDown ? glm::scale(Mat4(), Vec3(1, -1, 1)) * view.worldToClip : view.worldToClip;
+    glUniformMatrix4fv(location, 1, GL_FALSE, &worldToClip[0].x);
 }
 
 template <class T>
@@ -138,11 +138,20 @@ void Device::SetTarget(const Texture& target, const Viewport& viewport, Depth de
     Switch(GL_DEPTH_TEST, depth == Depth::With);
     _viewport = viewport;
     _targetHeight = target.size.y;
+    _upsideDown = true;
+}
+
+void Device::SetWindowTarget(const Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y);
+    glDisable(GL_DEPTH_TEST);
+    _viewport = viewport;
+    _upsideDown = false;
 }
 
 void Device::Scissor(const Viewport& area) const {
     const Size size = glm::max(area.size, 0);
-    glScissor(area.corner.x, _targetHeight - area.corner.y - size.y, size.x, size.y);
+    glScissor(area.corner.x, _upsideDown ? _targetHeight - area.corner.y - size.y : area.corner.y, size.x, size.y);
 }
 
 void Device::Clear(Color color) {
@@ -168,7 +177,7 @@ void Device::Draw(const DrawList& list) {
 
 void Device::Apply(const DrawList::State& state, const View& view) {
     const Program& program = Use("sprite", ShaderFor(state));
-    SetView(program.worldToClip, view);
+    SetView(program.worldToClip, view, _upsideDown);
     glUniform4f(program.settings, state.dissolveOrigin.x, state.dissolveOrigin.y, state.dissolve, 0);
     if (state.texture) Bind(*state.texture);
     Switch(GL_BLEND, !state.opaque);
@@ -205,7 +214,7 @@ void Device::DrawSolids(const SolidList& solids, std::span<const SolidList::Inde
     constexpr std::size_t kVectorsPerLamp = 3;
     static_assert(sizeof(Lamp) == kVectorsPerLamp * sizeof(Vec4));
     const Program& program = Use("solid", "solid", static_cast<int>(lampCount));
-    SetView(program.worldToClip, solids.GetView());
+    SetView(program.worldToClip, solids.GetView(), _upsideDown);
     if (lampCount > 0) {
         glUniform4fv(program.lamps, static_cast<GLsizei>(lampCount * kVectorsPerLamp), &solids.Lamps()[0].position.x);
     }
@@ -220,45 +229,65 @@ void Device::DrawIndexed(std::size_t first, std::size_t count) {
     ++drawCalls;
 }
 
-void Device::Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant) {
+void Device::Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant,
+                    const Texture* over) {
     const Program& program = Use("filter", shader, variant);
-    const Vec4 area(source.bottomLeft, source.topRight - source.bottomLeft);
+    // The filter's triangle is made for a picture that is upside down; in the window, the region is read so.
+    const Vec2 bottom = _upsideDown ? source.bottomLeft : Vec2(source.bottomLeft.x, source.topRight.y);
+    const Vec2 top = _upsideDown ? source.topRight : Vec2(source.topRight.x, source.bottomLeft.y);
+    const Vec4 area(bottom, top - bottom);
     glUniform4fv(program.source, 1, &area.x);
     glUniform4fv(program.settings, 1, &settings.x);
+    if (over) {
+        glActiveTexture(GL_TEXTURE1);
+        Bind(*over);
+        glActiveTexture(GL_TEXTURE0);
+    }
     Bind(*source.texture);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
+    if (over) {
+        // Left bound, it could be read while it is drawn into.
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
 }
 
-void Device::Present(const Texture& picture, Size window, const Viewport& viewport) {
+void Device::Present(const Texture& picture, const Texture* veil, Size window, const Viewport& viewport) {
     if (viewport.size != window) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        _viewport = {{0, 0}, window};
-        _targetHeight = window.y;
+        SetWindowTarget({{0, 0}, window});
         Clear(kBlack);
     }
-    Blit(picture, 0, {viewport.corner + Size(0, viewport.size.y), viewport.size * Size(1, -1)});
+    if (veil) {
+        SetWindowTarget(viewport);
+        Filter("present", {&picture}, {}, 0, veil);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(picture, Depth::Without));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const Size end = viewport.corner + viewport.size;
+    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, viewport.corner.x, end.y, end.x, viewport.corner.y,
+                      GL_COLOR_BUFFER_BIT, picture.size == viewport.size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     ++drawCalls;
 }
 
-void Device::Blit(const Texture& picture, Name framebuffer, const Viewport& viewport) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(picture, Depth::Without));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    const Size end = viewport.corner + viewport.size;
-    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, viewport.corner.x, viewport.corner.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, picture.size == glm::abs(viewport.size) ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-}
-
-Bitmap Device::Read(const Texture& picture, Size size) {
-    const Texture copy(size);
-    Blit(picture, FramebufferOf(copy, Depth::Without), {{0, 0}, size});
-    Bitmap bitmap(size);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+Bitmap Device::Read(const Viewport& viewport) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    Bitmap bitmap(viewport.size);
+    glReadPixels(viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    // The window's bottom row came first.
+    const auto rows = bitmap.pixels.begin();
+    for (int y = 0; y < viewport.size.y / 2; ++y) {
+        std::swap_ranges(rows + y * viewport.size.x, rows + (y + 1) * viewport.size.x,
+                         rows + (viewport.size.y - 1 - y) * viewport.size.x);
+    }
     for (Pixel& pixel : bitmap.pixels) pixel[3] = 255;
     return bitmap;
 }
@@ -287,6 +316,8 @@ const Device::Program& Device::Use(std::string_view vertexShader, std::string_vi
         const GLuint name = Link(vertexShader, fragmentShader, variant);
         program = {name, glGetUniformLocation(name, "worldToClip"), glGetUniformLocation(name, "settings"),
                    glGetUniformLocation(name, "source"), glGetUniformLocation(name, "lamps")};
+        glUseProgram(name);
+        if (const GLint over = glGetUniformLocation(name, "over"); over >= 0) glUniform1i(over, 1);
     }
     glUseProgram(program.name);
     return program;

@@ -22,8 +22,8 @@ struct Viewport {
 
 /// Carries out drawing with OpenGL ES 3. Nothing else calls GL. It needs a current context all its life.
 ///
-/// It draws upside down, as GL sees it, so that its pictures hold their top row first as a window does. A software
-/// rasteriser then presents a frame by copying memory, and not by drawing it once more.
+/// It draws into textures upside down, as GL sees it, so that they hold their top row first as a window does. A
+/// software rasteriser then presents a plain frame by copying memory, and not by drawing it once more.
 class Device {
 public:
     enum class Depth { Without, With };
@@ -36,6 +36,9 @@ public:
     /// What follows is drawn into this part of the texture.
     void SetTarget(const Texture& target, const Viewport& viewport, Depth depth = Depth::Without);
 
+    /// What follows is drawn into this part of the window, without depth.
+    void SetWindowTarget(const Viewport& viewport);
+
     /// Fills the viewport with an opaque colour.
     void Clear(Color color);
 
@@ -46,14 +49,17 @@ public:
     void DrawFaces(const SolidList& solids);
     void DrawFringes(const SolidList& solids);
 
-    /// Fills the viewport by running the fragment shader of that name over a region.
-    void Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant = 0);
+    /// Fills the viewport by running the fragment shader of that name over a region. The shader can also read all of
+    /// a second texture, `over`, at the same place.
+    void Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant = 0,
+                const Texture* over = nullptr);
 
-    /// Stretches a picture over part of the window, and blackens the rest.
-    void Present(const Texture& picture, Size window, const Viewport& viewport);
+    /// Stretches a picture over part of the window, and blackens the rest. A veil is laid over the picture on the way,
+    /// which costs less than laying it on first.
+    void Present(const Texture& picture, const Texture* veil, Size window, const Viewport& viewport);
 
-    /// The picture that was drawn into a texture, stretched to `size`.
-    Bitmap Read(const Texture& picture, Size size);
+    /// What the window shows in that part of it.
+    Bitmap Read(const Viewport& viewport);
 
     void Finish();
 
@@ -101,7 +107,6 @@ private:
     void DrawSolids(const SolidList& solids, std::span<const SolidList::Index> indices, std::size_t lampCount);
     void Scissor(const Viewport& area) const;
     void DrawIndexed(std::size_t first, std::size_t count);
-    void Blit(const Texture& picture, Name framebuffer, const Viewport& viewport);
 
     /// Also brings the texture up to date.
     Storage& Bind(const Texture& texture);
@@ -116,6 +121,7 @@ private:
     Name _format;
     Viewport _viewport;
     int _targetHeight = 0;
+    bool _upsideDown = true;
 };
 
 }  // namespace engine

@@ -23,10 +23,8 @@ void Graphics::SetWindow(Size window, const Bounds& viewport) {
 void Graphics::Draw() {
     if (!_painter) return;
 
-    const Size screen = Screen::Get().size;
-    const Placement window = _window.value_or(Placement{screen, {Vec2(0), screen}});
-    _painter->DrawFrame();
-    _painter->Present(window.size, Viewport::Nearest(window.viewport));
+    const Placement window = WindowPlacement();
+    _painter->DrawFrame(window.size, Viewport::Nearest(window.viewport));
 }
 
 void Graphics::DrawLastPicture(const Camera& camera) {
@@ -46,7 +44,12 @@ void Graphics::Finish() {
 }
 
 Bitmap Graphics::ReadPixels() {
-    return GetPainter().ReadFrame();
+    return GetPainter().device.Read(Viewport::Nearest(WindowPlacement().viewport));
+}
+
+Graphics::Placement Graphics::WindowPlacement() const {
+    const Size screen = Screen::Get().size;
+    return _window.value_or(Placement{screen, {Vec2(0), screen}});
 }
 
 const Lighting& Graphics::GetLighting() const {

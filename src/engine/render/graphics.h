@@ -54,7 +54,7 @@ public:
     /// Waits until the device has drawn all that it was given.
     void Finish();
 
-    /// The last frame drawn, at the size of the screen. Throws without a context.
+    /// The last frame drawn, as its part of the window shows it. Throws without a context.
     Bitmap ReadPixels();
 
     /// The light of the frame that is being drawn.
@@ -80,6 +80,7 @@ private:
         Bounds viewport;
     };
 
+    Placement WindowPlacement() const;
     Painter& GetPainter() const;
 
     Atlas _atlas;

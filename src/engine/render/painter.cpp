@@ -34,18 +34,18 @@ void Painter::WithRoomInAtlas(Pass pass) {
     pass();
 }
 
-void Painter::DrawFrame() {
+void Painter::DrawFrame(Size window, const Viewport& viewport) {
     _frame.size = Scaled(Screen::Get().size);
-    WithRoomInAtlas([this] { DrawPasses(); });
+    WithRoomInAtlas([&] { DrawPasses(window, viewport); });
     SpriteCache::Get().ReleaseUnused();
     device.ReleaseUnused();
 }
 
 void Painter::DrawTexture(const Camera& camera) {
-    WithRoomInAtlas([&] { DrawCamera(camera); });
+    WithRoomInAtlas([&] { DrawCamera(camera, false); });
 }
 
-void Painter::DrawPasses() {
+void Painter::DrawPasses(Size window, const Viewport& viewport) {
     device.drawCalls = 0;
     _cameras.clear();
     _graphics.cameras.ForEach([this](const Camera& camera) {
@@ -53,7 +53,7 @@ void Painter::DrawPasses() {
     });
 
     const auto onScreen = std::ranges::find(_cameras, nullptr, &Camera::targetTexture);
-    for (const Camera* camera : std::span(_cameras.begin(), onScreen)) DrawCamera(*camera);
+    for (const Camera* camera : std::span(_cameras.begin(), onScreen)) DrawCamera(*camera, false);
 
     const bool covered =
         onScreen != _cameras.end() && (*onScreen)->clearColor.a > 0 && (*onScreen)->viewport == Vec4(0, 0, 1, 1);
@@ -61,11 +61,20 @@ void Painter::DrawPasses() {
         device.SetTarget(_frame, Whole(_frame));
         device.Clear(kBlack);
     }
-    for (const Camera* camera : std::span(onScreen, _cameras.end())) DrawCamera(*camera);
-    DrawOverlay(nullptr, Screen::Get().size, _frame, Whole(_frame));
+
+    // When the frame fills its place in the window pixel for pixel, the last veil is laid on as the frame is copied
+    // there, and what is drawn over the frame goes straight into the window after it. That spares a pass.
+    const bool oneToOne = _frame.size == viewport.size;
+    _veiled = false;
+    for (const Camera* camera : std::span(onScreen, _cameras.end())) {
+        DrawCamera(*camera, oneToOne && camera == _cameras.back());
+    }
+    if (!oneToOne) DrawOverlay(nullptr, Screen::Get().size, &_frame, Whole(_frame));
+    device.Present(_frame, _veiled ? &_postProcessor.Veil() : nullptr, window, viewport);
+    if (oneToOne) DrawOverlay(nullptr, Screen::Get().size, nullptr, viewport);
 }
 
-void Painter::DrawCamera(const Camera& camera) {
+void Painter::DrawCamera(const Camera& camera, bool mayLeaveVeil) {
     Texture& target = camera.targetTexture ? camera.targetTexture->_picture : _frame;
     const Size fullSize = glm::max(camera.targetTexture ? camera.targetTexture->size : Screen::Get().size, 1);
     target.size = Scaled(fullSize);
@@ -93,11 +102,14 @@ void Painter::DrawCamera(const Camera& camera) {
         device.DrawFringes(_solids);
     }
     DrawLayers(view, hasSolids ? SortingLayer::Default : SortingLayer::Background, SortingLayer::Foreground);
-    DrawOverlay(&camera, rect.Extent(), target, viewport);
+    DrawOverlay(&camera, rect.Extent(), &target, viewport);
 
     device.SetTarget(target, viewport, depth);
     DrawLayers(view, SortingLayer::UI, SortingLayer::UI);
-    if (camera.postProcessing) _postProcessor.Apply(device, camera, target, viewport);
+    if (!camera.postProcessing) return;
+    _postProcessor.Apply(device, camera, target, viewport);
+    _veiled = mayLeaveVeil && viewport == Whole(target);
+    if (!_veiled) _postProcessor.LayOver(device, target, viewport);
 }
 
 void Painter::SortItems(const View& view) {
@@ -124,19 +136,19 @@ void Painter::DrawLayers(const View& view, SortingLayer first, SortingLayer last
     device.Draw(_list);
 }
 
-void Painter::DrawOverlay(const Camera* camera, Vec2 extent, const Texture& target, const Viewport& viewport) {
+void Painter::DrawOverlay(const Camera* camera, Vec2 extent, const Texture* target, const Viewport& viewport) {
     if (!_graphics.overlay) return;
 
     _list.Begin(View::Flat(extent, viewport.size));
     _graphics.overlay->DrawOverlay(_list, camera);
     if (_list.Batches().empty()) return;
 
-    device.SetTarget(target, viewport);
+    if (target) {
+        device.SetTarget(*target, viewport);
+    } else {
+        device.SetWindowTarget(viewport);
+    }
     device.Draw(_list);
-}
-
-Bitmap Painter::ReadFrame() {
-    return device.Read(_frame, Screen::Get().size);
 }
 
 }  // namespace engine

@@ -15,18 +15,16 @@ class Graphics;
 /// Puts a frame together on the device, pass by pass. It exists only while there is a GL context.
 ///
 /// The frame is drawn into a texture, which can be smaller than the screen and can be read for post-processing, and is
-/// then copied into the window.
+/// then copied into the window, where what lies over all cameras is drawn last.
 class Painter {
 public:
     explicit Painter(Graphics& graphics) : _graphics(graphics) {}
 
-    void DrawFrame();
+    /// Into `viewport`, in pixels from the bottom left of the window.
+    void DrawFrame(Size window, const Viewport& viewport);
 
     /// Draws one camera that has a target texture, outside any frame.
     void DrawTexture(const Camera& camera);
-
-    void Present(Size window, const Viewport& viewport) { device.Present(_frame, window, viewport); }
-    Bitmap ReadFrame();
 
     Device device;
     Lighting lighting;
@@ -46,15 +44,18 @@ private:
     template <class Pass>
     void WithRoomInAtlas(Pass pass);
 
-    void DrawPasses();
-    void DrawCamera(const Camera& camera);
+    void DrawPasses(Size window, const Viewport& viewport);
+    /// Its veil may be left for the frame's way into the window.
+    void DrawCamera(const Camera& camera, bool mayLeaveVeil);
     void SortItems(const View& view);
     void DrawLayers(const View& view, SortingLayer first, SortingLayer last);
-    void DrawOverlay(const Camera* camera, Vec2 extent, const Texture& target, const Viewport& viewport);
+    /// Into the window without a target.
+    void DrawOverlay(const Camera* camera, Vec2 extent, const Texture* target, const Viewport& viewport);
 
     Graphics& _graphics;
     Texture _frame{{1, 1}};
     PostProcessor _postProcessor;
+    bool _veiled = false;  ///< The frame's veil is still to be laid on.
     DrawList _list;
     SolidList _solids;
     std::vector<const Camera*> _cameras;

@@ -28,7 +28,9 @@ void PostProcessor::Apply(Device& device, const Camera& camera, const Texture& t
     device.Filter("blur", {&_bright}, {step.x, 0, 1, 0}, 1);
     DrawInto(device, _veil, blurred);
     device.Filter("blur", {&_blurredAcross}, {0, step.y, camera.bloom, camera.vignette});
+}
 
+void PostProcessor::LayOver(Device& device, const Texture& target, const Viewport& viewport) {
     device.SetTarget(target, viewport);
     _list.Begin(View::Flat(Vec2(1), viewport.size));
     _list.AddQuad({Vec2(0), Vec2(1)}, {&_veil}, kWhite);

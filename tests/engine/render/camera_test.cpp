@@ -84,12 +84,18 @@ TEST_F(CameraTest, PostProcessingSpreadsBrightLightAndDarkensCornersButSparesThe
 - {name: Lamp, position: [0, 3], SpriteRenderer: {sprite: square, size: 2}})");
     EXPECT_THAT(ColorAt(1.2f, 3), IsColor({0.4f, 0.4f, 0.4f}));
 
+    // The veil is laid over the frame on its way into the window, or first where the frame is scaled.
     Camera::Main()->postProcessing = true;
-    Draw();
-    EXPECT_GT(ColorAt(1.2f, 3).r, 0.45f);
-    EXPECT_THAT(ColorAt(1.2f, -3), IsColor({0.4f, 0.4f, 0.4f}));
-    EXPECT_LT(PixelAt(2, 2).r, 0.3f);
-    EXPECT_THAT(PixelAt(197, 197), IsColor(kGreen));
+    for (const auto& [renderScale, window] : {std::pair(1.0f, false), {1.0f, true}, {0.5f, true}}) {
+        SCOPED_TRACE(testing::Message() << renderScale << (window ? " in a wider window" : ""));
+        Screen::Get().renderScale = renderScale;
+        if (window) Graphics::Get().SetWindow({300, 240}, {{50, 30}, {250, 230}});
+        Draw();
+        EXPECT_GT(ColorAt(1.2f, 3).r, 0.45f);
+        EXPECT_THAT(ColorAt(1.2f, -3), IsColor({0.4f, 0.4f, 0.4f}, 0.03f));
+        EXPECT_LT(PixelAt(2, 2).r, 0.3f);
+        EXPECT_THAT(PixelAt(197, 197), IsColor(kGreen));
+    }
 }
 
 TEST_F(CameraTest, TheWindowShowsTheScreenUprightWithBlackAroundIt) {
