@@ -229,51 +229,16 @@ void Device::DrawIndexed(std::size_t first, std::size_t count) {
     ++drawCalls;
 }
 
-void Device::Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant,
-                    const Texture* over) {
+void Device::Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant) {
     const Program& program = Use("filter", shader, variant);
-    // The filter's triangle is made for a picture that is upside down; in the window, the region is read so.
-    const Vec2 bottom = _upsideDown ? source.bottomLeft : Vec2(source.bottomLeft.x, source.topRight.y);
-    const Vec2 top = _upsideDown ? source.topRight : Vec2(source.topRight.x, source.bottomLeft.y);
-    const Vec4 area(bottom, top - bottom);
+    const Vec4 area(source.bottomLeft, source.topRight - source.bottomLeft);
     glUniform4fv(program.source, 1, &area.x);
     glUniform4fv(program.settings, 1, &settings.x);
-    if (over) {
-        glActiveTexture(GL_TEXTURE1);
-        Bind(*over);
-        glActiveTexture(GL_TEXTURE0);
-    }
     Bind(*source.texture);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls;
-    if (over) {
-        // Left bound, it could be read while it is drawn into.
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glActiveTexture(GL_TEXTURE0);
-    }
-}
-
-void Device::Present(const Texture& picture, const Texture* veil, Size window, const Viewport& viewport) {
-    if (viewport.size != window) {
-        SetWindowTarget({{0, 0}, window});
-        Clear(kBlack);
-    }
-    if (veil) {
-        SetWindowTarget(viewport);
-        Filter("present", {&picture}, {}, 0, veil);
-        return;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(picture, Depth::Without));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    const Size end = viewport.corner + viewport.size;
-    glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, viewport.corner.x, end.y, end.x, viewport.corner.y,
-                      GL_COLOR_BUFFER_BIT, picture.size == viewport.size ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     ++drawCalls;
 }
 
@@ -316,8 +281,6 @@ const Device::Program& Device::Use(std::string_view vertexShader, std::string_vi
         const GLuint name = Link(vertexShader, fragmentShader, variant);
         program = {name, glGetUniformLocation(name, "worldToClip"), glGetUniformLocation(name, "settings"),
                    glGetUniformLocation(name, "source"), glGetUniformLocation(name, "lamps")};
-        glUseProgram(name);
-        if (const GLint over = glGetUniformLocation(name, "over"); over >= 0) glUniform1i(over, 1);
     }
     glUseProgram(program.name);
     return program;

@@ -22,8 +22,7 @@ struct Viewport {
 
 /// Carries out drawing with OpenGL ES 3. Nothing else calls GL. It needs a current context all its life.
 ///
-/// It draws into textures upside down, as GL sees it, so that they hold their top row first as a window does. A
-/// software rasteriser then presents a plain frame by copying memory, and not by drawing it once more.
+/// It draws into textures upside down, as GL sees it, so that they hold their top row first as a window does.
 class Device {
 public:
     enum class Depth { Without, With };
@@ -49,14 +48,8 @@ public:
     void DrawFaces(const SolidList& solids);
     void DrawFringes(const SolidList& solids);
 
-    /// Fills the viewport by running the fragment shader of that name over a region. The shader can also read all of
-    /// a second texture, `over`, at the same place.
-    void Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant = 0,
-                const Texture* over = nullptr);
-
-    /// Stretches a picture over part of the window, and blackens the rest. A veil is laid over the picture on the way,
-    /// which costs less than laying it on first.
-    void Present(const Texture& picture, const Texture* veil, Size window, const Viewport& viewport);
+    /// Fills the viewport by running the fragment shader of that name over a region.
+    void Filter(std::string_view shader, const TextureRegion& source, Vec4 settings, int variant = 0);
 
     /// What the window shows in that part of it.
     Bitmap Read(const Viewport& viewport);

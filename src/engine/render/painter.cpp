@@ -63,15 +63,29 @@ void Painter::DrawPasses(Size window, const Viewport& viewport) {
     }
 
     // When the frame fills its place in the window pixel for pixel, the last veil is laid on as the frame is copied
-    // there, and what is drawn over the frame goes straight into the window after it. That spares a pass.
+    // there, and what is drawn over the frame goes straight into the window after it. That spares a pass over the
+    // frame.
     const bool oneToOne = _frame.size == viewport.size;
     _veiled = false;
     for (const Camera* camera : std::span(onScreen, _cameras.end())) {
         DrawCamera(*camera, oneToOne && camera == _cameras.back());
     }
     if (!oneToOne) DrawOverlay(nullptr, Screen::Get().size, &_frame, Whole(_frame));
-    device.Present(_frame, _veiled ? &_postProcessor.Veil() : nullptr, window, viewport);
+    Present(window, viewport);
     if (oneToOne) DrawOverlay(nullptr, Screen::Get().size, nullptr, viewport);
+}
+
+void Painter::Present(Size window, const Viewport& viewport) {
+    if (viewport.size != window) {
+        device.SetWindowTarget({{0, 0}, window});
+        device.Clear(kBlack);
+    }
+    // Drawn, and not copied: the rasteriser's threads share it, where a copy falls to one of them.
+    device.SetWindowTarget(viewport);
+    _list.Begin(View::Flat(Vec2(1), viewport.size));
+    _list.AddQuad({Vec2(0), Vec2(1)}, {.texture = &_frame, .opaque = true}, kWhite);
+    if (_veiled) _list.AddQuad({Vec2(0), Vec2(1)}, {&_postProcessor.Veil()}, kWhite);
+    device.Draw(_list);
 }
 
 void Painter::DrawCamera(const Camera& camera, bool mayLeaveVeil) {

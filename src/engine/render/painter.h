@@ -45,6 +45,8 @@ private:
     void WithRoomInAtlas(Pass pass);
 
     void DrawPasses(Size window, const Viewport& viewport);
+    /// Stretches the frame over its part of the window, and blackens the rest.
+    void Present(Size window, const Viewport& viewport);
     /// Its veil may be left for the frame's way into the window.
     void DrawCamera(const Camera& camera, bool mayLeaveVeil);
     void SortItems(const View& view);
