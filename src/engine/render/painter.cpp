@@ -62,7 +62,7 @@ void Painter::DrawPasses(Size window, const Viewport& viewport) {
         device.Clear(kBlack);
     }
 
-    // When the frame fills its place in the window pixel for pixel, the last veil is laid on as the frame is copied
+    // When the frame fills its place in the window pixel for pixel, the last veil is laid on as the frame is drawn
     // there, and what is drawn over the frame goes straight into the window after it. That spares a pass over the
     // frame.
     const bool oneToOne = _frame.size == viewport.size;

@@ -15,7 +15,7 @@ class Graphics;
 /// Puts a frame together on the device, pass by pass. It exists only while there is a GL context.
 ///
 /// The frame is drawn into a texture, which can be smaller than the screen and can be read for post-processing, and is
-/// then copied into the window, where what lies over all cameras is drawn last.
+/// then drawn into the window, where what lies over all cameras is drawn last.
 class Painter {
 public:
     explicit Painter(Graphics& graphics) : _graphics(graphics) {}
