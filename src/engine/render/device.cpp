@@ -257,6 +257,10 @@ Bitmap Device::Read(const Viewport& viewport) {
     return bitmap;
 }
 
+void Device::Flush() {
+    glFlush();
+}
+
 void Device::Finish() {
     glFinish();
 }

@@ -54,6 +54,9 @@ public:
     /// What the window shows in that part of it.
     Bitmap Read(const Viewport& viewport);
 
+    /// Lets the rasteriser start on what has been drawn so far, while this thread goes on to the rest.
+    void Flush();
+
     void Finish();
 
     /// Frees what belonged to textures that are gone.

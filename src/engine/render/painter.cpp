@@ -110,12 +110,15 @@ void Painter::DrawCamera(const Camera& camera, bool mayLeaveVeil) {
     const auto depth = hasSolids ? Device::Depth::With : Device::Depth::Without;
     device.SetTarget(target, viewport, depth);
     if (camera.clearColor.a > 0) device.Clear(camera.clearColor);
+    // The faces and the background cover most of the picture. A software rasteriser's threads draw them while this
+    // one goes on to what comes after.
     if (hasSolids) {
         device.DrawFaces(_solids);
-        DrawLayers(view, SortingLayer::Background, SortingLayer::Background);
-        device.DrawFringes(_solids);
+        device.Flush();
     }
-    DrawLayers(view, hasSolids ? SortingLayer::Default : SortingLayer::Background, SortingLayer::Foreground);
+    if (DrawLayers(view, SortingLayer::Background, SortingLayer::Background)) device.Flush();
+    if (hasSolids) device.DrawFringes(_solids);
+    DrawLayers(view, SortingLayer::Default, SortingLayer::Foreground);
     DrawOverlay(&camera, rect.Extent(), &target, viewport);
 
     device.SetTarget(target, viewport, depth);
@@ -136,7 +139,7 @@ void Painter::SortItems(const View& view) {
     std::ranges::sort(_items, std::less());
 }
 
-void Painter::DrawLayers(const View& view, SortingLayer first, SortingLayer last) {
+bool Painter::DrawLayers(const View& view, SortingLayer first, SortingLayer last) {
     _list.Begin(view);
     for (const Item& item : _items) {
         if (item.layer < first || item.layer > last) continue;
@@ -148,6 +151,7 @@ void Painter::DrawLayers(const View& view, SortingLayer first, SortingLayer last
         renderer.Guard([&] { renderer.Draw(_list); });
     }
     device.Draw(_list);
+    return !_list.Batches().empty();
 }
 
 void Painter::DrawOverlay(const Camera* camera, Vec2 extent, const Texture* target, const Viewport& viewport) {

@@ -50,7 +50,8 @@ private:
     /// Its veil may be left for the frame's way into the window.
     void DrawCamera(const Camera& camera, bool mayLeaveVeil);
     void SortItems(const View& view);
-    void DrawLayers(const View& view, SortingLayer first, SortingLayer last);
+    /// Whether anything was drawn.
+    bool DrawLayers(const View& view, SortingLayer first, SortingLayer last);
     /// Into the window without a target.
     void DrawOverlay(const Camera* camera, Vec2 extent, const Texture* target, const Viewport& viewport);
 
