@@ -42,7 +42,7 @@ void Painter::DrawFrame(Size window, const Viewport& viewport) {
 }
 
 void Painter::DrawTexture(const Camera& camera) {
-    WithRoomInAtlas([&] { DrawCamera(camera, false); });
+    WithRoomInAtlas([&] { DrawCamera(camera, nullptr); });
 }
 
 void Painter::DrawPasses(Size window, const Viewport& viewport) {
@@ -53,7 +53,7 @@ void Painter::DrawPasses(Size window, const Viewport& viewport) {
     });
 
     const auto onScreen = std::ranges::find(_cameras, nullptr, &Camera::targetTexture);
-    for (const Camera* camera : std::span(_cameras.begin(), onScreen)) DrawCamera(*camera, false);
+    for (const Camera* camera : std::span(_cameras.begin(), onScreen)) DrawCamera(*camera, nullptr);
 
     const bool covered =
         onScreen != _cameras.end() && (*onScreen)->clearColor.a > 0 && (*onScreen)->viewport == Vec4(0, 0, 1, 1);
@@ -67,12 +67,20 @@ void Painter::DrawPasses(Size window, const Viewport& viewport) {
     // frame.
     const bool oneToOne = _frame.size == viewport.size;
     _veiled = false;
+    _overlayCollected = false;
     for (const Camera* camera : std::span(onScreen, _cameras.end())) {
-        DrawCamera(*camera, oneToOne && camera == _cameras.back());
+        DrawCamera(*camera, oneToOne && camera == _cameras.back() ? &viewport : nullptr);
     }
-    if (!oneToOne) DrawOverlay(nullptr, Screen::Get().size, &_frame, Whole(_frame));
+    if (!oneToOne) {
+        if (CollectOverlay(_list, nullptr, Screen::Get().size, Whole(_frame))) {
+            device.SetTarget(_frame, Whole(_frame));
+            device.Draw(_list);
+        }
+    } else if (!_overlayCollected) {
+        CollectOverlay(_overlay, nullptr, Screen::Get().size, viewport);
+    }
     Present(window, viewport);
-    if (oneToOne) DrawOverlay(nullptr, Screen::Get().size, nullptr, viewport);
+    if (oneToOne) device.Draw(_overlay);
 }
 
 void Painter::Present(Size window, const Viewport& viewport) {
@@ -88,7 +96,7 @@ void Painter::Present(Size window, const Viewport& viewport) {
     device.Draw(_list);
 }
 
-void Painter::DrawCamera(const Camera& camera, bool mayLeaveVeil) {
+void Painter::DrawCamera(const Camera& camera, const Viewport* placeInWindow) {
     Texture& target = camera.targetTexture ? camera.targetTexture->_picture : _frame;
     const Size fullSize = glm::max(camera.targetTexture ? camera.targetTexture->size : Screen::Get().size, 1);
     target.size = Scaled(fullSize);
@@ -119,13 +127,22 @@ void Painter::DrawCamera(const Camera& camera, bool mayLeaveVeil) {
     if (DrawLayers(view, SortingLayer::Background, SortingLayer::Background)) device.Flush();
     if (hasSolids) device.DrawFringes(_solids);
     DrawLayers(view, SortingLayer::Default, SortingLayer::Foreground);
-    DrawOverlay(&camera, rect.Extent(), &target, viewport);
+    if (CollectOverlay(_list, &camera, rect.Extent(), viewport)) {
+        device.SetTarget(target, viewport);
+        device.Draw(_list);
+    }
 
     device.SetTarget(target, viewport, depth);
     DrawLayers(view, SortingLayer::UI, SortingLayer::UI);
+    if (placeInWindow) {
+        // The rasteriser draws the picture, and then its glow, while this thread prepares what goes over it.
+        device.Flush();
+        CollectOverlay(_overlay, nullptr, Screen::Get().size, *placeInWindow);
+        _overlayCollected = true;
+    }
     if (!camera.postProcessing) return;
     _postProcessor.Apply(device, camera, target, viewport);
-    _veiled = mayLeaveVeil && viewport == Whole(target);
+    _veiled = placeInWindow && viewport == Whole(target);
     if (!_veiled) _postProcessor.LayOver(device, target, viewport);
 }
 
@@ -154,19 +171,10 @@ bool Painter::DrawLayers(const View& view, SortingLayer first, SortingLayer last
     return !_list.Batches().empty();
 }
 
-void Painter::DrawOverlay(const Camera* camera, Vec2 extent, const Texture* target, const Viewport& viewport) {
-    if (!_graphics.overlay) return;
-
-    _list.Begin(View::Flat(extent, viewport.size));
-    _graphics.overlay->DrawOverlay(_list, camera);
-    if (_list.Batches().empty()) return;
-
-    if (target) {
-        device.SetTarget(*target, viewport);
-    } else {
-        device.SetWindowTarget(viewport);
-    }
-    device.Draw(_list);
+bool Painter::CollectOverlay(DrawList& list, const Camera* camera, Vec2 extent, const Viewport& viewport) {
+    list.Begin(View::Flat(extent, viewport.size));
+    if (_graphics.overlay) _graphics.overlay->DrawOverlay(list, camera);
+    return !list.Batches().empty();
 }
 
 }  // namespace engine

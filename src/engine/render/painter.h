@@ -47,19 +47,22 @@ private:
     void DrawPasses(Size window, const Viewport& viewport);
     /// Stretches the frame over its part of the window, and blackens the rest.
     void Present(Size window, const Viewport& viewport);
-    /// Its veil may be left for the frame's way into the window.
-    void DrawCamera(const Camera& camera, bool mayLeaveVeil);
+    /// The last camera on the screen is told where the frame goes in the window, when the frame fills it pixel for
+    /// pixel: its veil may then be left for the frame's way there, and it collects what goes over the frame.
+    void DrawCamera(const Camera& camera, const Viewport* placeInWindow);
     void SortItems(const View& view);
     /// Whether anything was drawn.
     bool DrawLayers(const View& view, SortingLayer first, SortingLayer last);
-    /// Into the window without a target.
-    void DrawOverlay(const Camera* camera, Vec2 extent, const Texture* target, const Viewport& viewport);
+    /// What lies over the camera, or without one over all cameras, for a viewport of that size; whether there is any.
+    bool CollectOverlay(DrawList& list, const Camera* camera, Vec2 extent, const Viewport& viewport);
 
     Graphics& _graphics;
     Texture _frame{{1, 1}};
     PostProcessor _postProcessor;
     bool _veiled = false;  ///< The frame's veil is still to be laid on.
+    bool _overlayCollected = false;
     DrawList _list;
+    DrawList _overlay;  ///< What goes into the window over the frame.
     SolidList _solids;
     std::vector<const Camera*> _cameras;
     std::vector<Item> _items;
