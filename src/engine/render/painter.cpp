@@ -72,10 +72,7 @@ void Painter::DrawPasses(Size window, const Viewport& viewport) {
         DrawCamera(*camera, oneToOne && camera == _cameras.back() ? &viewport : nullptr);
     }
     if (!oneToOne) {
-        if (CollectOverlay(_list, nullptr, Screen::Get().size, Whole(_frame))) {
-            device.SetTarget(_frame, Whole(_frame));
-            device.Draw(_list);
-        }
+        DrawOverlay(nullptr, Screen::Get().size, _frame, Whole(_frame));
     } else if (!_overlayCollected) {
         CollectOverlay(_overlay, nullptr, Screen::Get().size, viewport);
     }
@@ -127,10 +124,7 @@ void Painter::DrawCamera(const Camera& camera, const Viewport* placeInWindow) {
     if (DrawLayers(view, SortingLayer::Background, SortingLayer::Background)) device.Flush();
     if (hasSolids) device.DrawFringes(_solids);
     DrawLayers(view, SortingLayer::Default, SortingLayer::Foreground);
-    if (CollectOverlay(_list, &camera, rect.Extent(), viewport)) {
-        device.SetTarget(target, viewport);
-        device.Draw(_list);
-    }
+    DrawOverlay(&camera, rect.Extent(), target, viewport);
 
     device.SetTarget(target, viewport, depth);
     DrawLayers(view, SortingLayer::UI, SortingLayer::UI);
@@ -169,6 +163,12 @@ bool Painter::DrawLayers(const View& view, SortingLayer first, SortingLayer last
     }
     device.Draw(_list);
     return !_list.Batches().empty();
+}
+
+void Painter::DrawOverlay(const Camera* camera, Vec2 extent, const Texture& target, const Viewport& viewport) {
+    if (!CollectOverlay(_list, camera, extent, viewport)) return;
+    device.SetTarget(target, viewport);
+    device.Draw(_list);
 }
 
 bool Painter::CollectOverlay(DrawList& list, const Camera* camera, Vec2 extent, const Viewport& viewport) {

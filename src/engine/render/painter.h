@@ -55,6 +55,8 @@ private:
     bool DrawLayers(const View& view, SortingLayer first, SortingLayer last);
     /// What lies over the camera, or without one over all cameras, for a viewport of that size; whether there is any.
     bool CollectOverlay(DrawList& list, const Camera* camera, Vec2 extent, const Viewport& viewport);
+    /// The same, drawn into a texture at once.
+    void DrawOverlay(const Camera* camera, Vec2 extent, const Texture& target, const Viewport& viewport);
 
     Graphics& _graphics;
     Texture _frame{{1, 1}};
