@@ -30,8 +30,15 @@ install_packages() {
   done
   ((${#missing[@]} > 0)) || return 0
 
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "These packages are missing: ${missing[*]}" >&2
+      echo "Install them as root (or with sudo): apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    apt=(sudo "${apt[@]}")
+  fi
   echo "Installing ${missing[*]}" >&2
-  ((EUID == 0)) || apt=(sudo "${apt[@]}")
   # One unreachable source fails the update, though the packages may well come from another.
   "${apt[@]}" update >&2 || true
   "${apt[@]}" install --no-install-recommends "${missing[@]}" >&2
