@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
@@ -74,6 +75,17 @@ EventBase::Handler BindForwarding(const OperationTarget& target, const Node& ent
     return [operation = *chosen, self = target.self](const void* value) { operation->call(self, &value); };
 }
 
+// Each wired operation is a callback of its own: one that throws is logged, and those after it still run.
+EventBase::Handler Contained(EventBase::Handler handler, const Object& object, std::string operation) {
+    return [handler = std::move(handler), &object, operation = std::move(operation)](const void* value) {
+        try {
+            handler(value);
+        } catch (const std::exception& failure) {
+            LogError("{} on {}: {}", operation, object.Path(), failure.what());
+        }
+    };
+}
+
 }  // namespace
 
 Object& ResolvePath(std::string_view path, Object* origin, const std::function<bool(const Object&)>& fits) {
@@ -92,12 +104,12 @@ OperationTarget OperationTarget::Resolve(const Node& entry, const ReadContext& c
     Object& object = entry.Blame([&]() -> Object& { return ResolvePath(entry.Key(), context.origin, hasIt); });
 
     const TypeInfo* type = &InfoOf<Object>();
-    OperationTarget target{&object, &object, {}};
+    OperationTarget target{&object, &object, &object, {}};
     if (typeName != type->name) {
         Component* component = FindComponent(object, typeName);
         if (!component) entry.Fail("{} has no {}", object.Path(), typeName);
         type = &component->Type();
-        target = {component, dynamic_cast<void*>(component), {}};
+        target = {component, dynamic_cast<void*>(component), &object, {}};
     }
 
     for (const Operation& operation : type->operations) {
@@ -115,8 +127,8 @@ void ReadListeners(const Node& node, EventBase& event, const std::type_info* arg
             call.Fail("expected \"Path: Type.Operation\", and at most a \"with\" after it");
         }
         const auto target = OperationTarget::Resolve(entries[0], context);
-        event.AddUntyped(*target.owner,
-                         with ? BindFixed(target, *with, context) : BindForwarding(target, entries[0], argument));
+        auto handler = with ? BindFixed(target, *with, context) : BindForwarding(target, entries[0], argument);
+        event.AddUntyped(*target.owner, Contained(std::move(handler), *target.object, entries[0].Text()));
     }
 }
 

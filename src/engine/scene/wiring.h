@@ -38,6 +38,7 @@ struct OperationTarget {
 
     const Tracked* owner;
     void* self;
+    Object* object;
     std::vector<const TypeInfo::Operation*> overloads;
 };
 

@@ -91,6 +91,24 @@ TEST_F(SceneFile, AnOperationGetsTheEventsArgumentOrAFixedOne) {
     EXPECT_EQ(Trace(), "Forwarded.OnDisable Tinted.OnDisable");
 }
 
+TEST_F(SceneFile, AFailingOperationIsLoggedAndTheRestOfItsEventStillRun) {
+    LoadScene(R"(
+- name: Source
+  Probe:
+    onPing:
+      - {First: Probe.Note, with: boom}
+      - {Second: Probe.Note, with: after}
+  children: [{name: First, Probe: }, {name: Second, Probe: }])");
+    At<Probe>("Source/First")->hookOn = "boom";
+    At<Probe>("Source/First")->hook = [] { throw Error("the lamp is out"); };
+    Trace();
+    At<Probe>("Source")->onPing.Raise();
+
+    EXPECT_EQ(Trace(), "First.boom Second.after");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr("Probe.Note"), HasSubstr("/Source/First"),
+                                                         HasSubstr("the lamp is out"))));
+}
+
 TEST_F(SceneFile, FaultsAreRefusedWithFileLineAndWhatWasExpected) {
     const std::pair<std::string, std::string> cases[] = {
         {"Nonsense:", "no component type \"Nonsense\""},
