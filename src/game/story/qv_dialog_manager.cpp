@@ -68,13 +68,13 @@ Routine QVDialogManager::PerformStory() {
     dialogUI->HandleNewStoryStart();
     replyModule->Show();
     co_await Seconds(waitBeforeShowFirstLine);
-    co_await Send(kSystem, SystemText("通信开始"));
+    co_await Send(std::string(kSystem), SystemText("通信开始"));
 
     co_await PerformLines();
 
     dialogUI->SetLoadingState(false);
     dialogUI->dialogTitle->SetTextContent(kEnded);
-    co_await Send(kSystem, SystemText(kEnded));
+    co_await Send(std::string(kSystem), SystemText(kEnded));
     HandleStoryEnd();
 }
 
@@ -85,7 +85,7 @@ Routine QVDialogManager::PerformLines() {
         while (const std::optional<std::string> line = story->GetNextLine()) {
             const Message message = ProcessLine(*line);
             if (message.endsDialog) co_return;
-            if (!message.text.empty() && message.text != "\n") co_await Send(message.sender, message.text);
+            if (!message.text.empty() && message.text != "\n") co_await Send(std::string(message.sender), message.text);
         }
         const int choiceCount = story->GetChoiceCount();
         if (choiceCount == 0) co_return;
@@ -93,7 +93,7 @@ Routine QVDialogManager::PerformLines() {
     }
 }
 
-Routine QVDialogManager::Send(std::string_view sender, std::string text) {
+Routine QVDialogManager::Send(std::string sender, std::string text) {
     dialogUI->AddNewMessage(sender, text);
     _waitForTyping = true;
     co_await While(_waitForTyping);

@@ -49,7 +49,7 @@ private:
 
     Routine PerformStory();
     Routine PerformLines();
-    Routine Send(std::string_view sender, std::string text);
+    Routine Send(std::string sender, std::string text);
     Routine AskForReply(int choiceCount);
     Message ProcessLine(const std::string& line);
     void HandOver(const PerformCodeCommand& command, std::string_view line) const;

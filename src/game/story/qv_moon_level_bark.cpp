@@ -54,10 +54,10 @@ bool QVMoonLevelBark::IsNearMiss() const {
 }
 
 void QVMoonLevelBark::Bark(std::string_view type) {
-    if (!_barkRoutine.IsRunning()) StartRoutine(_barkRoutine, DelayBark(type));
+    if (!_barkRoutine.IsRunning()) StartRoutine(_barkRoutine, DelayBark(std::string(type)));
 }
 
-Routine QVMoonLevelBark::DelayBark(std::string_view type) {
+Routine QVMoonLevelBark::DelayBark(std::string type) {
     co_await Seconds(Random::Get().Range(minDelayTime, maxDelayTime));
     if (QVLevelTimerUI::Instance->Active()) QVTalkieBrain::Instance->Bark(type, kBarkPriority);
 }

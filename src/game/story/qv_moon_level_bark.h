@@ -30,7 +30,7 @@ private:
     void HandleTimeUp();
     bool IsNearMiss() const;
     void Bark(std::string_view type);
-    Routine DelayBark(std::string_view type);
+    Routine DelayBark(std::string type);
 
     int _timeUpCount = 0;
     RoutineHandle _barkRoutine;
