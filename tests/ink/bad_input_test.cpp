@@ -38,7 +38,7 @@ TEST(InkRun, StopsAStoryThatIsBrokenOrRunsAway) {
         {R"(["ev",1.5,0,"%",null])", "division by zero"},
         {R"(["ev",10,99,"POW",null])", "float"},
         {R"(["ev",1,{"VAR=":"x","re":true},null])", "undeclared variable \"x\""},
-        {R"(["ev",0,{"temp=":"x"},{"^var":"x"},{"temp=":"x"},{"VAR?":"x"},null])", "refers to itself"},
+        {R"(["ev",0,{"temp=":"x"},{"^var":"x"},{"temp=":"x","re":true},{"VAR?":"x"},null])", "refers to itself"},
         {R"([{"->":"0"},null])", "never ends"},
         {R"([{"->t->":"0"},null])", "nested too deeply"},
         {R"(["ev",1,{"->":"1"},null])", "too many values"},
