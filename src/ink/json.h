@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ink/error.h"
+#include "ink/json_builder.h"
 
 namespace ink {
 
@@ -19,7 +20,9 @@ void CheckNesting(std::string_view json);
 template <class Json>
 Json ParseJson(std::string_view text) {
     CheckNesting(text);
-    return Json::parse(text);
+    JsonBuilder<Json> builder(text);
+    Json::sax_parse(text.begin(), text.end(), &builder);
+    return builder.Result();
 }
 
 /// The library's own conversion would wrap a number that is out of range, and round a fraction.

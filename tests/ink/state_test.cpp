@@ -48,8 +48,8 @@ TEST(InkState, ADamagedOneIsRefusedAndLeavesTheStoryAsItWas) {
         return damaged.dump();
     };
     const std::pair<std::string, const char*> cases[] = {
-        {"", "parse error"},
-        {sound.dump().substr(0, 200), "parse error"},
+        {"", "not valid JSON at line 1, column 0, where it ends too soon"},
+        {sound.dump().substr(0, 200), "not valid JSON at line 1, column 200"},
         {std::string(100'000, '['), "nested too deeply"},
         {"{}", "version"},
         {with("/version", 2), "version"},
