@@ -69,7 +69,7 @@ public:
         CheckVersion(story);
         if (const Json* lists = Member(story, "listDefs")) DeclareLists(*lists);
 
-        _outOfLine.push_back({&story.at("root"), kNone, {}});
+        _outOfLine.push_back({&Field(story, "root"), kNone, {}});
         for (; !_outOfLine.empty(); _outOfLine.pop_front()) {
             const Nested& next = _outOfLine.front();
             LayOut(*next.json, next.parent, next.name);
@@ -89,7 +89,7 @@ private:
     };
 
     static void CheckVersion(const Json& story) {
-        const int version = ToInteger<int>(story.at("inkVersion"));
+        const int version = IntegerField<int>(story, "inkVersion");
         if (version < kOldestVersion || version > kNewestVersion) {
             throw Error("\"inkVersion\" is " + std::to_string(version) + ", not " + std::to_string(kOldestVersion) +
                         " to " + std::to_string(kNewestVersion));
@@ -97,10 +97,11 @@ private:
     }
 
     void DeclareLists(const Json& lists) {
-        for (const auto& [name, items] : ToObject(lists)) {
+        for (const auto& [name, items] : ToObject(lists, "\"listDefs\"")) {
             const ListId list = _program.lists.Declare(name);
-            for (const auto& [item, value] : ToObject(items)) {
-                _program.lists.DeclareItem(list, item, ToInteger<std::int32_t>(value));
+            for (const auto& [item, value] : ToObject(items, "the list " + Quoted(name))) {
+                _program.lists.DeclareItem(list, item,
+                                           ToInteger<std::int32_t>(value, "the item " + Quoted(name + "." + item)));
             }
         }
     }
@@ -112,7 +113,10 @@ private:
         if (!json.is_array()) throw Error("the container \"" + name + "\" is not an array");
         if (json.empty()) return LayOut(Json::array({nullptr}), parent, std::move(name));
         const Json& attributes = json.back();
-        if (const Json* ownName = Member(attributes, "#n"); ownName && name.empty()) name = ToString(*ownName);
+        if (const Json* ownName = Member(attributes, "#n"); ownName && name.empty()) {
+            if (!ownName->is_string()) throw Error(In("a container's \"#n\" is " + Describe(*ownName), parent));
+            name = ownName->get<std::string>();
+        }
         const ContainerId id = AddContainer(parent, name);
 
         for (auto element = json.begin(); element != json.end() - 1; ++element) {
@@ -139,17 +143,30 @@ private:
     }
 
     void ReadAttributes(const Json& attributes, ContainerId id) {
-        Container& container = _program.containers[id];
-        for (const auto& [key, value] : ToObject(attributes)) {
-            if (key == "#f") {
-                const int flags = ToInteger<int>(value);
-                container.countsVisits = flags & kCountVisits;
-                container.countsTurns = flags & kCountTurns;
-                container.countsAtStartOnly = flags & kCountAtStartOnly;
-            } else if (key != "#n") {
-                _outOfLine.push_back({&value, id, key});
-            }
+        if (!attributes.is_object()) {
+            throw Error(In("the last element is " + Describe(attributes) + ", not null or an object", id));
         }
+        try {
+            for (const auto& [key, value] : attributes.get_ref<const Json::object_t&>()) {
+                if (key == "#f") {
+                    const int flags = ToInteger<int>(value, "\"#f\"");
+                    Container& container = _program.containers[id];
+                    container.countsVisits = flags & kCountVisits;
+                    container.countsTurns = flags & kCountTurns;
+                    container.countsAtStartOnly = flags & kCountAtStartOnly;
+                } else if (key != "#n") {
+                    _outOfLine.push_back({&value, id, key});
+                }
+            }
+        } catch (const Error& error) {
+            throw Error(In(error.what(), id));
+        }
+    }
+
+    /// The message, with the path of the container after it.
+    std::string In(const std::string& message, ContainerId id) const {
+        const std::string path = id == kNone ? "" : _program.PathOf(_program.containers[id].entry);
+        return message + " (in " + (path.empty() ? "the root" : path) + ")";
     }
 
     void Emit(const Json& json, ContainerId container) {
@@ -171,7 +188,7 @@ private:
     }
 
     Instruction Translate(const Json& json) {
-        if (json.is_string()) return TranslateWord(ToString(json));
+        if (json.is_string()) return TranslateWord(json.get_ref<const std::string&>());
         if (json.is_object()) return TranslateObject(json);
         if (json.is_boolean()) return WithConstant(Op::Constant, json.get<bool>());
         if (!json.is_number()) throw Error("null is not content");
@@ -194,55 +211,54 @@ private:
 
     Instruction TranslateObject(const Json& json) {
         for (const auto& [key, op] : kDiverts) {
-            if (const Json* target = Member(json, key)) return TranslateDivert(op, *target, json);
+            if (Member(json, key)) return TranslateDivert(op, key, json);
         }
-        if (const Json* name = Member(json, "x()")) return TranslateExternalCall(*name, json);
-        if (const Json* path = Member(json, "*")) return TranslateChoice(*path, json);
-        if (const Json* path = Member(json, "^->")) return WithPath(Op::Constant, *path);
-        if (const Json* path = Member(json, "CNT?")) return WithPath(Op::ReadCount, *path);
-        if (const Json* name = Member(json, "VAR?")) return WithName(Op::Read, *name);
-        if (const Json* name = Member(json, "^var")) return WithName(Op::Refer, *name);
+        if (Member(json, "x()")) return TranslateExternalCall(json);
+        if (Member(json, "*")) return TranslateChoice(json);
+        if (Member(json, "^->")) return WithPath(Op::Constant, json, "^->");
+        if (Member(json, "CNT?")) return WithPath(Op::ReadCount, json, "CNT?");
+        if (Member(json, "VAR?")) return WithName(Op::Read, json, "VAR?");
+        if (Member(json, "^var")) return WithName(Op::Refer, json, "^var");
 
         const bool reassigns = IsSet(json, "re");
-        if (const Json* name = Member(json, "VAR=")) return WithName(reassigns ? Op::Assign : Op::DeclareGlobal, *name);
-        if (const Json* name = Member(json, "temp=")) {
-            return WithName(reassigns ? Op::Assign : Op::DeclareTemporary, *name);
-        }
-        if (const Json* tag = Member(json, "#")) return WithText(Op::Tag, ToString(*tag));
+        if (Member(json, "VAR=")) return WithName(reassigns ? Op::Assign : Op::DeclareGlobal, json, "VAR=");
+        if (Member(json, "temp=")) return WithName(reassigns ? Op::Assign : Op::DeclareTemporary, json, "temp=");
+        if (Member(json, "#")) return WithText(Op::Tag, StringField(json, "#"));
         if (json.contains("list")) return WithConstant(Op::Constant, ReadList(json));
         throw Error("unknown kind of object");
     }
 
-    Instruction TranslateDivert(Op op, const Json& target, const Json& json) {
+    Instruction TranslateDivert(Op op, const char* key, const Json& json) {
         const bool throughVariable = IsSet(json, "var");
-        Instruction divert = throughVariable ? WithName(op, target) : WithPath(op, target);
+        Instruction divert = throughVariable ? WithName(op, json, key) : WithPath(op, json, key);
         if (throughVariable) divert.flags |= Instruction::kThroughVariable;
         if (IsSet(json, "c")) divert.flags |= Instruction::kConditional;
         return divert;
     }
 
-    Instruction TranslateExternalCall(const Json& name, const Json& json) {
-        Instruction call{.op = Op::CallExternal, .operand = _program.externalNames.Intern(ToString(name))};
-        if (const Json* count = Member(json, "exArgs")) call.argumentCount = ToInteger<std::uint16_t>(*count);
+    Instruction TranslateExternalCall(const Json& json) {
+        Instruction call{.op = Op::CallExternal, .operand = _program.externalNames.Intern(StringField(json, "x()"))};
+        if (Member(json, "exArgs")) call.argumentCount = IntegerField<std::uint16_t>(json, "exArgs");
         return call;
     }
 
-    Instruction TranslateChoice(const Json& path, const Json& json) {
-        Instruction choice = WithPath(Op::OfferChoice, path);
-        const Json* flags = Member(json, "flg");
-        choice.flags = flags ? ToInteger<std::uint8_t>(*flags) : Instruction::kOnceOnly;
+    Instruction TranslateChoice(const Json& json) {
+        Instruction choice = WithPath(Op::OfferChoice, json, "*");
+        choice.flags = Member(json, "flg") ? IntegerField<std::uint8_t>(json, "flg") : Instruction::kOnceOnly;
         return choice;
     }
 
     List ReadList(const Json& json) const {
         List list;
-        for (const auto& [name, value] : ToObject(json.at("list"))) {
+        for (const auto& [name, value] : ObjectField(json, "list")) {
             const ItemId item = _program.lists.FindItem(name);
             if (item == kNone) throw Error("unknown list item \"" + name + "\"");
             list.Add(item);
         }
         if (const Json* origins = Member(json, "origins")) {
-            for (const Json& name : ToArray(*origins)) list.AddOrigin(_program.lists.FindList(ToString(name)));
+            for (const Json& name : ToArray(*origins, "\"origins\"")) {
+                list.AddOrigin(_program.lists.FindList(ToString(name, "a name in \"origins\"")));
+            }
         }
         return list;
     }
@@ -260,12 +276,14 @@ private:
         return {.op = op, .operand = entry->second};
     }
 
-    Instruction WithName(Op op, const Json& name) {
-        return {.op = op, .operand = _program.variableNames.Intern(ToString(name))};
+    /// The instruction names the variable that is the member `key` of its object.
+    Instruction WithName(Op op, const Json& json, const char* key) {
+        return {.op = op, .operand = _program.variableNames.Intern(StringField(json, key))};
     }
 
-    Instruction WithPath(Op op, const Json& path) {
-        _paths.emplace_back(Here(), ToString(path));
+    /// The instruction goes to the path that is the member `key` of its object.
+    Instruction WithPath(Op op, const Json& json, const char* key) {
+        _paths.emplace_back(Here(), StringField(json, key));
         return {.op = op};
     }
 

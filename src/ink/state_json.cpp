@@ -1,5 +1,8 @@
 #include "ink/state_json.h"
 
+#include <exception>
+#include <utility>
+
 #include "ink/json.h"
 
 namespace ink {
@@ -124,82 +127,138 @@ public:
     explicit Reader(const Program& program) : _program(program) {}
 
     void Read(const Json& json, State& state) {
-        if (Section(json, "version") != kStateVersion) throw Error("not a version that this game reads");
+        if (IntegerField<int>(json, "version") != kStateVersion) throw Error("not a version that this game reads");
         ReadFlows(json, state);
-        for (const auto& [name, value] : ToObject(Section(json, "globals"))) {
-            const NameId id = _program.variableNames.Find(name);
-            if (id != kNone && state.globals[id]) state.globals.Edit(id) = ReadDatum(value);
-        }
-        ReadVisits(Section(json, "visits"), &Visits::count, state);
-        ReadVisits(Section(json, "lastTurns"), &Visits::lastTurn, state);
-        state.turn = ToInteger<std::uint32_t>(Section(json, "turn"));
-        state.dice.seed = ToInteger<std::int32_t>(Section(json, "seed"));
-        state.dice.lastRoll = ToInteger<std::int32_t>(Section(json, "lastRoll"));
+        ReadGlobals(json, state);
+        ReadVisits(json, "visits", &Visits::count, state);
+        ReadVisits(json, "lastTurns", &Visits::lastTurn, state);
+        state.turn = IntegerField<std::uint32_t>(json, "turn");
+        state.dice.seed = IntegerField<std::int32_t>(json, "seed");
+        state.dice.lastRoll = IntegerField<std::int32_t>(json, "lastRoll");
     }
 
-    /// The top-level key that is being read.
-    std::string_view Where() const { return _section; }
+    /// The part that was being read when a refusal was thrown, such as `flows[""].threads[0]`; empty at the top.
+    std::string Where() const {
+        std::string where;
+        for (const std::string& part : _place) where += part;
+        return where;
+    }
 
 private:
-    const Json& Section(const Json& json, const char* key) {
-        _section = key;
-        return json.at(key);
-    }
+    /// Names a part of the state from here to the end of the scope, for a refusal. One that ends with an exception
+    /// leaves its name in place, so that the refusal can say where it arose.
+    class Step {
+    public:
+        Step(const Reader& reader, std::string part) : _place(reader._place) { _place.push_back(std::move(part)); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        ~Step() {
+            if (std::uncaught_exceptions() == _exceptions) _place.pop_back();
+        }
+
+    private:
+        std::vector<std::string>& _place;
+        int _exceptions = std::uncaught_exceptions();
+    };
+
+    Step Enter(std::string_view field) const { return {*this, (_place.empty() ? "" : ".") + std::string(field)}; }
+    Step EnterKey(std::string_view key) const { return {*this, "[" + Quoted(key) + "]"}; }
+    Step EnterIndex(std::size_t index) const { return {*this, "[" + std::to_string(index) + "]"}; }
 
     void ReadFlows(const Json& json, State& state) {
-        for (const auto& [name, flow] : ToObject(Section(json, "flows"))) {
-            state.SwitchFlow(name, _program);
-            state.flow = ReadFlow(flow);
-            state.line = {ToString(flow.at("text")), flow.at("tags").get<std::vector<std::string>>()};
+        const Json::object_t& flows = ObjectField(json, "flows");
+        {
+            const Step all = Enter("flows");
+            for (const auto& [name, flow] : flows) {
+                const Step one = EnterKey(name);
+                state.SwitchFlow(name, _program);
+                state.flow = ReadFlow(flow);
+                state.line = {StringField(flow, "text"), ReadTags(flow)};
+            }
         }
-        const std::string& current = ToString(Section(json, "flow"));
-        if (!json.at("flows").contains(current)) throw Error("there is no flow \"" + current + "\"");
+        const std::string& current = StringField(json, "flow");
+        if (!flows.contains(current)) throw Error("there is no flow " + Quoted(current));
         state.SwitchFlow(current, _program);
     }
 
-    void ReadVisits(const Json& json, std::uint32_t Visits::*field, State& state) const {
-        for (const auto& [path, value] : ToObject(json)) {
+    void ReadGlobals(const Json& json, State& state) const {
+        const Json::object_t& globals = ObjectField(json, "globals");
+        const Step all = Enter("globals");
+        for (const auto& [name, value] : globals) {
+            const Step one = EnterKey(name);
+            const NameId id = _program.variableNames.Find(name);
+            if (id != kNone && state.globals[id]) state.globals.Edit(id) = ReadDatum(value);
+        }
+    }
+
+    std::vector<std::string> ReadTags(const Json& json) const {
+        std::vector<std::string> tags;
+        for (const Json& tag : ArrayField(json, "tags")) tags.push_back(ToString(tag, "a tag"));
+        return tags;
+    }
+
+    void ReadVisits(const Json& json, const char* key, std::uint32_t Visits::*field, State& state) const {
+        const Json::object_t& visits = ObjectField(json, key);
+        const Step all = Enter(key);
+        for (const auto& [path, value] : visits) {
+            const Step one = EnterKey(path);
             const ContainerId id = FindContainer(path);
-            if (id != kNone) state.visits.Edit(id).*field = ToInteger<std::uint32_t>(value);
+            if (id != kNone) state.visits.Edit(id).*field = ToInteger<std::uint32_t>(value, "the number");
         }
     }
 
     Flow ReadFlow(const Json& json) const {
         Flow flow(kNone);
         flow.threads.clear();
-        for (const Json& thread : ToArray(json.at("threads"))) flow.threads.push_back(ReadThread(thread));
+        ForEach(json, "threads", [&](const Json& thread) { flow.threads.push_back(ReadThread(thread)); });
         if (flow.threads.empty()) throw Error("a flow has no thread");
-        for (const Json& operand : ToArray(json.at("operands"))) flow.operands.Push(ReadDatum(operand));
-        for (const Json& choice : ToArray(json.at("choices"))) flow.choices.push_back(ReadChoice(choice));
+        ForEach(json, "operands", [&](const Json& operand) { flow.operands.Push(ReadDatum(operand)); });
+        ForEach(json, "choices", [&](const Json& choice) { flow.choices.push_back(ReadChoice(choice)); });
         return flow;
     }
 
+    /// Reads each element of the array that is the member `key`, naming its place.
+    void ForEach(const Json& json, const char* key, const auto& read) const {
+        const Json::array_t& elements = ArrayField(json, key);
+        const Step all = Enter(key);
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            const Step one = EnterIndex(index);
+            read(elements[index]);
+        }
+    }
+
     Choice ReadChoice(const Json& json) const {
-        const ContainerId target = _program.ContainerAt(ReadPlace(json.at("target")));
-        if (target == kNone) throw Error("a choice cannot lead to " + json.at("target").dump());
-        return {ToString(json.at("text")), target, json.at("fallback").get<bool>(), ReadThread(json.at("thread"))};
+        const ContainerId target = _program.ContainerAt(ReadPlace(json, "target"));
+        if (target == kNone) throw Error("a choice cannot lead to " + Quoted(StringField(json, "target")));
+        Choice choice{StringField(json, "text"), target, BoolField(json, "fallback"), CallStack(kNone)};
+        const Step thread = Enter("thread");
+        choice.thread = ReadThread(Field(json, "thread"));
+        return choice;
     }
 
     CallStack ReadThread(const Json& json) const {
-        const Json::array_t& frames = ToArray(json.at("frames"));
-        if (frames.empty()) throw Error("a thread has no frame");
         CallStack thread(kNone);
-        for (const Json& frame : frames) {
-            const Frame::Kind kind = frame.at("function").get<bool>() ? Frame::Kind::Function : Frame::Kind::Tunnel;
+        bool isFirst = true;
+        ForEach(json, "frames", [&](const Json& frame) {
+            const Frame::Kind kind = BoolField(frame, "function") ? Frame::Kind::Function : Frame::Kind::Tunnel;
             const bool hasStart = frame.contains("outputStart");
-            if (&frame != &frames.front()) {
-                thread.Push(kind, hasStart ? ToInteger<std::uint32_t>(frame.at("outputStart")) : kNone);
+            if (!std::exchange(isFirst, false)) {
+                thread.Push(kind, hasStart ? IntegerField<std::uint32_t>(frame, "outputStart") : kNone);
             }
             ReadTopFrame(frame, thread);
-        }
-        if (json.contains("cameFrom")) thread.cameFrom = FindContainer(ToString(json.at("cameFrom")));
+        });
+        if (isFirst) throw Error("a thread has no frame");
+        if (json.contains("cameFrom")) thread.cameFrom = FindContainer(StringField(json, "cameFrom"));
         return thread;
     }
 
     void ReadTopFrame(const Json& json, CallStack& thread) const {
-        thread.Top().position = json.contains("position") ? ReadPlace(json.at("position")) : kNone;
-        thread.Top().inExpression = json.at("inExpression").get<bool>();
-        for (const auto& [name, value] : ToObject(json.at("temporaries"))) {
+        thread.Top().position = json.contains("position") ? ReadPlace(json, "position") : kNone;
+        thread.Top().inExpression = BoolField(json, "inExpression");
+        const Json::object_t& temporaries = ObjectField(json, "temporaries");
+        const Step all = Enter("temporaries");
+        for (const auto& [name, value] : temporaries) {
+            const Step one = EnterKey(name);
             const NameId id = _program.variableNames.Find(name);
             if (id != kNone) thread.AddTemporary(id, ReadDatum(value));
         }
@@ -209,36 +268,44 @@ private:
         if (json.is_null()) return {};
         if (json.is_boolean()) return json.get<bool>();
         if (json.is_number_float()) return ToFiniteFloat(json.get<double>());
-        if (json.is_number()) return ToInteger<std::int32_t>(json);
-        if (json.is_string()) return Text{ToString(json)};
-        if (json.contains("target")) return DivertTarget{ReadPlace(json.at("target"))};
+        if (json.is_number()) return ToInteger<std::int32_t>(json, "the number");
+        if (json.is_string()) return Text{json.get<std::string>()};
+        if (!json.is_object()) Refuse(json, "the value", "a value of the story");
+        if (json.contains("target")) return DivertTarget{ReadPlace(json, "target")};
         if (json.contains("variable")) return ReadReference(json);
         return ReadList(json);
     }
 
     Reference ReadReference(const Json& json) const {
-        const NameId name = _program.variableNames.Find(ToString(json.at("variable")));
-        if (name == kNone) throw Error("unknown variable " + json.at("variable").dump());
-        return {name, ToInteger<std::int32_t>(json.at("frame"))};
+        const std::string& variable = StringField(json, "variable");
+        const NameId name = _program.variableNames.Find(variable);
+        if (name == kNone) throw Error("unknown variable " + Quoted(variable));
+        return {name, IntegerField<std::int32_t>(json, "frame")};
     }
 
     List ReadList(const Json& json) const {
         List list;
-        for (const Json& name : ToArray(json.at("items"))) list.Add(_program.lists.FindItem(ToString(name)));
-        for (const Json& name : ToArray(json.at("origins"))) list.AddOrigin(_program.lists.FindList(ToString(name)));
+        for (const Json& name : ArrayField(json, "items")) {
+            list.Add(_program.lists.FindItem(ToString(name, "a name in \"items\"")));
+        }
+        for (const Json& name : ArrayField(json, "origins")) {
+            list.AddOrigin(_program.lists.FindList(ToString(name, "a name in \"origins\"")));
+        }
         return list;
     }
 
-    Address ReadPlace(const Json& path) const {
-        const Address address = _program.Find(ToString(path));
-        if (address == kNone) throw Error("unknown path " + path.dump());
+    /// The place in the story that is the member `key`.
+    Address ReadPlace(const Json& json, const char* key) const {
+        const std::string& path = StringField(json, key);
+        const Address address = _program.Find(path);
+        if (address == kNone) throw Error("unknown path " + Quoted(path) + " in " + Quoted(key));
         return address;
     }
 
     ContainerId FindContainer(std::string_view path) const { return _program.ContainerAt(_program.Find(path)); }
 
     const Program& _program;
-    std::string_view _section;
+    mutable std::vector<std::string> _place;
 };
 
 }  // namespace
@@ -253,7 +320,7 @@ State ReadState(std::string_view json, State initial, const Program& program) {
     try {
         reader.Read(ParseJson<Json>(json), initial);
     } catch (const std::exception& error) {
-        const std::string where = reader.Where().empty() ? "" : " (in \"" + std::string(reader.Where()) + "\")";
+        const std::string where = reader.Where().empty() ? "" : " (in " + reader.Where() + ")";
         throw Error(std::string("cannot load the story state: ") + error.what() + where);
     }
     return initial;

@@ -23,8 +23,14 @@ void Variables::DeclareGlobal(NameId name, Datum value) {
 }
 
 void Variables::DeclareTemporary(NameId name, Datum value) {
-    if (Datum* existing = FindTemporary({name, Reference::kInScope})) return Overwrite(*existing, std::move(value));
-    _state.flow.Thread().AddTemporary(name, std::move(value));
+    CallStack& stack = _state.flow.Thread();
+    Datum* existing = stack.FindTemporary(name, stack.Depth());
+    if (!existing) return stack.AddTemporary(name, std::move(value));
+    // A knot reached by a divert runs in its caller's frame, so a `ref` parameter that has the name of the caller's
+    // variable is that variable already; pointing it at itself would lose the value.
+    const Reference* reference = value.If<Reference>();
+    if (reference && reference->name == name && reference->frame == stack.Depth()) return;
+    Overwrite(*existing, std::move(value));
 }
 
 void Variables::Assign(NameId name, Datum value) {

@@ -27,6 +27,25 @@ TEST(InkBuild, SaysWhatIsWrongAndWhere) {
         {StoryOf(R"([{"knot":["nop","jump",null]}])"), "unknown command \"jump\" (at knot.1)"},
         {StoryOf(R"([{"knot":7}])"), "\"knot\""},
         {StoryOf(R"([[{"list":{"a.b":1}},null],null])"), "\"a.b\" (at 0.0)"},
+        // A field of the wrong type is named, with its place.
+        {"[]", "expected an object with \"inkVersion\", found an array"},
+        {R"({"inkVersion":"20","root":[null]})", "\"inkVersion\" is \"20\", not a whole number"},
+        {R"({"inkVersion":20,"root":[null],"listDefs":[]})", "\"listDefs\" is an array, not an object"},
+        {R"({"inkVersion":20,"root":[null],"listDefs":{"L":3}})", "the list \"L\" is 3, not an object"},
+        {R"({"inkVersion":20,"root":[null],"listDefs":{"L":{"a":0.5}}})", "the item \"L.a\" is 0.5, not a whole"},
+        {StoryOf(R"(["nop",{"->":5},null])"), "\"->\" is 5, not a string (at 1)"},
+        {StoryOf(R"([{"VAR?":true},null])"), "\"VAR?\" is true, not a string (at 0)"},
+        {StoryOf(R"([{"temp=":null},null])"), "\"temp=\" is null, not a string (at 0)"},
+        {StoryOf(R"j([{"x()":1},null])j"), "\"x()\" is 1, not a string (at 0)"},
+        {StoryOf(R"j([{"x()":"f","exArgs":"2"},null])j"), "\"exArgs\" is \"2\", not a whole number from 0 to 65535"},
+        {StoryOf(R"([{"*":"0","flg":300},null])"), "\"flg\" is 300, not a whole number from 0 to 255 (at 0)"},
+        {StoryOf(R"([{"#":["a"]},null])"), "\"#\" is an array, not a string (at 0)"},
+        {StoryOf(R"([{"list":[]},null])"), "\"list\" is an array, not an object (at 0)"},
+        {StoryOf(R"([{"list":{},"origins":"L"},null])"), "\"origins\" is \"L\", not an array (at 0)"},
+        {StoryOf(R"([["nop",{"#f":"x"}],null])"), "\"#f\" is \"x\", not a whole number from"},
+        {StoryOf(R"([["nop",{"#f":"x"}],null])"), "(in 0)"},
+        {StoryOf(R"([{"knot":[["nop",{"#n":3}],null]}])"), "a container's \"#n\" is 3 (in knot)"},
+        {StoryOf(R"(["nop",7])"), "the last element is 7, not null or an object (in the root)"},
     };
     for (const auto& bad : cases) EXPECT_THAT([&] { Build(bad.first); }, FailsWith(bad.second));
 }
@@ -38,7 +57,7 @@ TEST(InkRun, StopsAStoryThatIsBrokenOrRunsAway) {
         {R"(["ev",1.5,0,"%",null])", "division by zero"},
         {R"(["ev",10,99,"POW",null])", "float"},
         {R"(["ev",1,{"VAR=":"x","re":true},null])", "undeclared variable \"x\""},
-        {R"(["ev",0,{"temp=":"x"},{"^var":"x"},{"temp=":"x"},{"VAR?":"x"},null])", "refers to itself"},
+        {R"(["ev",0,{"temp=":"x"},{"^var":"x"},{"temp=":"x","re":true},{"VAR?":"x"},null])", "refers to itself"},
         {R"([{"->":"0"},null])", "never ends"},
         {R"([{"->t->":"0"},null])", "nested too deeply"},
         {R"(["ev",1,{"->":"1"},null])", "too many values"},
@@ -111,7 +130,9 @@ bool Survives(const std::function<void()>& play) {
     try {
         play();
         return true;
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("json.exception")))
+            << "a refusal in the library's words";
         return false;
     }
 }

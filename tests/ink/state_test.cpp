@@ -48,8 +48,8 @@ TEST(InkState, ADamagedOneIsRefusedAndLeavesTheStoryAsItWas) {
         return damaged.dump();
     };
     const std::pair<std::string, const char*> cases[] = {
-        {"", "parse error"},
-        {sound.dump().substr(0, 200), "parse error"},
+        {"", "not valid JSON at line 1, column 0, where it ends too soon"},
+        {sound.dump().substr(0, 200), "not valid JSON at line 1, column 200"},
         {std::string(100'000, '['), "nested too deeply"},
         {"{}", "version"},
         {with("/version", 2), "version"},
@@ -58,15 +58,36 @@ TEST(InkState, ADamagedOneIsRefusedAndLeavesTheStoryAsItWas) {
         {with("/flows//choices/0/thread/frames", Json::array()), "no frame"},
         {with("/flows//choices/0/thread/frames/0/position", "dock.999"), "unknown path \"dock.999\""},
         {with("/flows//choices/0/target", "bark.0"), "cannot lead to"},
-        {with("/globals/fuel", 1LL << 40), "in \"globals\""},
-        {with("/visits/dock", -1), "in \"visits\""},
-        {with("/lastRoll", "six"), "in \"lastRoll\""},
+        {with("/globals/fuel", 1LL << 40),
+         "1099511627776, not a whole number from -2147483648 to 2147483647 (in "
+         "globals[\"fuel\"])"},
+        {with("/visits/dock", -1), "-1, not a whole number from 0 to 4294967295 (in visits[\"dock\"])"},
+        {with("/lastRoll", "six"), "\"lastRoll\" is \"six\", not a whole number"},
+        // A field of the wrong type is named, with its place.
+        {"[]", "expected an object with \"version\", found an array"},
+        {with("/flows", Json::array()), "\"flows\" is an array, not an object"},
+        {with("/flow", 0), "\"flow\" is 0, not a string"},
+        {with("/flows//text", 5), "\"text\" is 5, not a string (in flows[\"\"])"},
+        {with("/flows//tags", Json::array({1})), "a tag is 1, not a string (in flows[\"\"])"},
+        {with("/flows//operands", Json::object()), "\"operands\" is an object, not an array (in flows[\"\"])"},
+        {with("/flows//operands", Json::array({Json::array()})),
+         "the value is an array, not a value of the story (in flows[\"\"].operands[0])"},
+        {with("/flows//threads/0", Json::array()),
+         "expected an object with \"frames\", found an array (in flows[\"\"].threads[0])"},
+        {with("/flows//threads/0/frames/1/inExpression", nullptr),
+         "\"inExpression\" is null, not true or false (in flows[\"\"].threads[0].frames[1])"},
+        {with("/flows//threads/0/frames/1/temporaries/price", {{"variable", 5}, {"frame", 1}}),
+         "\"variable\" is 5, not a string (in flows[\"\"].threads[0].frames[1].temporaries[\"price\"])"},
+        {with("/flows//choices/2/fallback", 1), "\"fallback\" is 1, not true or false (in flows[\"\"].choices[2])"},
+        {with("/flows//choices/0/thread/cameFrom", 1),
+         "\"cameFrom\" is 1, not a string (in flows[\"\"].choices[0].thread)"},
+        {with("/globals/Cargo/items", "ice"), "\"items\" is \"ice\", not an array (in globals[\"Cargo\"])"},
     };
 
     story.Choose(1);
     const std::string before = story.SaveState();
     for (const auto& damaged : cases) {
-        EXPECT_THAT([&] { story.LoadState(damaged.first); }, FailsWith(damaged.second));
+        EXPECT_THAT([&] { story.LoadState(damaged.first); }, FailsWith(damaged.second)) << damaged.first;
         EXPECT_EQ(story.SaveState(), before);
     }
 }

@@ -173,6 +173,12 @@ TEST(InkChoices, KeepAStickyChoiceThatHasNoText) {
     }
 }
 
+// Here inkjs is no guide: it overflows its stack when a `ref` parameter has the name of the variable handed to it.
+TEST(InkReferences, AParameterNamedAsTheVariableHandedToItIsThatVariable) {
+    Story story = Fixture("references");
+    EXPECT_EQ(ReadOn(story), "Count is 7.\nNow 70.\nLast 141.\n");
+}
+
 TEST(InkNumbers, PrintTheFewestDigitsThatAFloatHolds) {
     const std::pair<const char*, const char*> cases[] = {
         {"2.5", "2.5"},

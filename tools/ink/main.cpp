@@ -33,13 +33,17 @@ std::int64_t PlayUnattended(ink::Story& story, std::size_t play) {
     return lines;
 }
 
-void Bench(ink::Story story, std::size_t plays) {
+/// Times building the story and starting a play of it, then the plays.
+void Bench(const std::string& json, std::size_t plays) {
     using Clock = std::chrono::steady_clock;
+    const Clock::time_point loading = Clock::now();
+    ink::Story story(ink::Build(json));
     const Clock::time_point start = Clock::now();
     std::int64_t lines = 0;
     for (std::size_t play = 0; play < plays; ++play) lines += PlayUnattended(story, play);
+    const std::chrono::duration<double> loaded = start - loading;
     const std::chrono::duration<double> elapsed = Clock::now() - start;
-    std::cout << fmt::format("{} lines in {:.6f} s\n", lines, elapsed.count());
+    std::cout << fmt::format("loaded in {:.6f} s\n{} lines in {:.6f} s\n", loaded.count(), lines, elapsed.count());
 }
 
 }  // namespace
@@ -58,11 +62,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const auto program = ink::Build(ReadFile(path));
         if (*bench) {
-            Bench(ink::Story(program), plays);
+            Bench(ReadFile(path), plays);
         } else {
-            ink::Player(program, reload).Play();
+            ink::Player(ink::Build(ReadFile(path)), reload).Play();
         }
     } catch (const ink::Error& error) {
         std::cerr << path << ": " << error.what() << '\n';
