@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/backed_up_file.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "tap/config.h"
@@ -37,6 +40,15 @@ struct CommunityNotice {
 
     int code = 0;
     std::string message;
+};
+
+/// A file of the player's that the service keeps on this machine, and found damaged. The game tells the player of it
+/// as of its own files.
+struct DamagedFile {
+    engine::BackedUpFile::Outcome outcome;
+    std::string thing;     ///< What the file holds.
+    std::string restored;  ///< What its backup brings back.
+    std::string lost;      ///< What follows when nothing could be used.
 };
 
 /// All that the game asks of its platform: logins, achievements and the community page. The persistent scene holds
@@ -79,6 +91,9 @@ public:
     /// Goes straight to one page of the community.
     virtual void OpenCommunityShortcut(Orientation orientation, std::string_view shortcutId) = 0;
 
+    /// What the player is yet to be told of, oldest first. Each is handed over once.
+    std::vector<DamagedFile> TakeDamagedFiles() { return std::exchange(_damagedFiles, {}); }
+
 protected:
     void Awake() override { Instance = this; }
 
@@ -87,11 +102,13 @@ protected:
         return _achievementCallbackLife.IsAlive() ? _achievementCallback : nullptr;
     }
     void Report(const CommunityNotice& notice) { _communityCallback.Raise(notice); }
+    void Tell(DamagedFile file) { _damagedFiles.push_back(std::move(file)); }
 
 private:
     AchievementCallback* _achievementCallback = nullptr;
     engine::Lifetime _achievementCallbackLife;
     engine::Event<CommunityNotice> _communityCallback;
+    std::vector<DamagedFile> _damagedFiles;
 };
 
 }  // namespace tap

@@ -45,7 +45,10 @@ void OfflineService::Describe(Schema<OfflineService>& schema) {
 }
 
 void OfflineService::Initialize(const Config&) {
-    _book.Open(Application::Get().DataDirectory() / "profiles.tap");
+    const auto outcome = _book.Open(Application::Get().DataDirectory() / "profiles.tap");
+    if (outcome != BackedUpFile::Outcome::Absent && outcome != BackedUpFile::Outcome::Loaded) {
+        Tell({outcome, "本机档案", "档案", "观测者的昵称与成就未能找回，请新建观测者"});
+    }
 }
 
 Request<std::optional<User>> OfflineService::QueryCurrentUser() {

@@ -24,10 +24,10 @@ void ProfileBook::Pages::Fields(engine::Archive& archive) {
     archive.Field("profiles", profiles).Field("signedIn", signedIn);
 }
 
-void ProfileBook::Open(const std::filesystem::path& path) {
+engine::BackedUpFile::Outcome ProfileBook::Open(const std::filesystem::path& path) {
     _pages = {};
     _file = engine::BackedUpFile(path);
-    _file.Load([this](const engine::Bytes& bytes) { _pages = engine::Decode<Pages>(bytes); });
+    return _file.Load([this](const engine::Bytes& bytes) { _pages = engine::Decode<Pages>(bytes); });
 }
 
 const Profile* ProfileBook::SignedIn() const {

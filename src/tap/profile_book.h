@@ -24,8 +24,8 @@ struct Profile {
 /// This machine's profiles and which of them is signed in, kept in a file. A change that cannot be written throws.
 class ProfileBook {
 public:
-    /// Falls back on the file's previous version, and then on an empty book.
-    void Open(const std::filesystem::path& path);
+    /// Falls back on the file's previous version, and then on an empty book. What cannot be read is set aside.
+    engine::BackedUpFile::Outcome Open(const std::filesystem::path& path);
 
     /// Oldest first.
     std::span<const Profile> Profiles() const { return _pages.profiles; }

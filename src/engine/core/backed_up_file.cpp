@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/sealed_file.h"
 
@@ -12,14 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void SetAside(const fs::path& file) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || FileExists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) throw Error("cannot set {} aside: {}", file.string(), error.message());
+    const fs::path aside = MoveAside(file, ".damaged-");
     LogWarning("{} has been set aside as {}", file.string(), aside.filename().string());
 }
 
@@ -35,22 +29,31 @@ bool BackedUpFile::Exists() const {
 BackedUpFile::Outcome BackedUpFile::Load(const std::function<void(const Bytes&)>& take) {
     _refused.clear();
     if (!Exists()) return Outcome::Absent;
-    if (Offer(_latest, take)) return Outcome::Loaded;
 
-    const bool restored = Offer(_previous, take);
+    Outcome outcome = Outcome::Lost;
+    if (Offer(_latest, take)) {
+        // A backup that cannot be read is none, and would otherwise be replaced unread at the next write.
+        Offer(_previous, [](const Bytes&) {});
+        outcome = _refused.empty() ? Outcome::Loaded : Outcome::BackupLost;
+    } else if (Offer(_previous, take)) {
+        outcome = Outcome::Restored;
+    }
+
     try {
         SetRefusedAside();
-        if (restored) WriteSealedFile(_latest, ReadSealedFile(_previous));
+        if (outcome == Outcome::Restored) WriteSealedFile(_latest, ReadSealedFile(_previous));
     } catch (const Error& failure) {
         LogWarning("{}", failure.what());
     }
-    return restored ? Outcome::Restored : Outcome::Lost;
+    return outcome;
 }
 
 void BackedUpFile::Write(const Bytes& contents) {
     // The old contents are copied, not moved, so that there is no moment without a latest version.
     std::optional<Bytes> old;
     if (!_refused.contains(_latest)) Offer(_latest, [&](const Bytes& bytes) { old = bytes; });
+    // The previous version may have been damaged since the load, and is replaced only once it has been read.
+    if (old && !_refused.contains(_previous)) Offer(_previous, [](const Bytes&) {});
     SetRefusedAside();
     if (old) WriteSealedFile(_previous, *old);
     WriteSealedFile(_latest, contents);

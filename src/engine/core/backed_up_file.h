@@ -13,10 +13,11 @@ namespace engine {
 class BackedUpFile {
 public:
     enum class Outcome {
-        Absent,    ///< Nothing has been written yet.
-        Loaded,    ///< The latest contents were taken.
-        Restored,  ///< The latest contents are gone, and the previous ones were taken.
-        Lost,      ///< Nothing that was there could be used.
+        Absent,      ///< Nothing has been written yet.
+        Loaded,      ///< The latest contents were taken.
+        BackupLost,  ///< The latest contents were taken, and the previous ones, which could not be read, set aside.
+        Restored,    ///< The latest contents are gone, and the previous ones were taken.
+        Lost,        ///< Nothing that was there could be used.
     };
 
     BackedUpFile() = default;
@@ -24,10 +25,12 @@ public:
 
     bool Exists() const;
 
-    /// Offers the latest contents to `take`, and then the previous ones. `take` refuses them by throwing.
+    /// Offers the latest contents to `take`, and then the previous ones. `take` refuses them by throwing. Whatever
+    /// is refused, or cannot be read at all, is set aside.
     Outcome Load(const std::function<void(const Bytes&)>& take);
 
-    /// Throws on a failure, which leaves the latest contents as they were.
+    /// Throws on a failure, which leaves the latest contents as they were. A version that can no longer be read is
+    /// set aside, not replaced.
     void Write(const Bytes& contents);
 
     /// Removes the latest and the previous contents. Throws on a failure.

@@ -8,11 +8,11 @@
 
 namespace engine {
 
-/// Writes a temporary file, flushes it to the disk and renames it: whenever the game or the machine stops, `path`
-/// holds either its old contents or the new ones. Throws on a failure, which leaves the old file as it was.
+/// Written as `WriteFile` writes: whole or not at all, and never through a link. Throws on a failure, which leaves
+/// the old file as it was.
 void WriteSealedFile(const std::filesystem::path& path, const Bytes& contents);
 
-/// Throws when the file cannot be read, or is not exactly as it was written.
+/// Throws when the file cannot be read, is not a plain file, or is not exactly as it was written.
 Bytes ReadSealedFile(const std::filesystem::path& path);
 
 /// Whether anything at all has this name. It never throws.

@@ -1,9 +1,9 @@
 #include "game/platform/privacy_alert.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/application.h"
+#include "engine/core/files.h"
 #include "game/ui/game_alert.h"
 #include "game/ui/game_popup.h"
 
@@ -23,8 +23,11 @@ void PrivacyAlert::Describe(Schema<PrivacyAlert>& schema) {
 }
 
 void PrivacyAlert::Start() {
+    // Only a plain file that the game made counts, not a link to one.
     std::error_code unreadable;
-    if (std::filesystem::is_regular_file(MarkerFilePath(), unreadable)) return onConsent.Raise();
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(MarkerFilePath(), unreadable))) {
+        return onConsent.Raise();
+    }
 
     const Ref<PrivacyAlert> self = this;
     GameAlert::Confirm(
@@ -33,7 +36,11 @@ void PrivacyAlert::Start() {
 }
 
 bool PrivacyAlert::HandleUserConfirm() {
-    if (!std::ofstream(MarkerFilePath())) LogWarning("cannot record the consent: the next start will ask again");
+    try {
+        WriteFile(MarkerFilePath(), "");
+    } catch (const Error& failure) {
+        LogWarning("cannot record the consent, and the next start will ask again: {}", failure.what());
+    }
     onConsent.Raise();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/text/rich_text.h"
 #include "game/platform/achievement_manager.h"
+#include "game/save/damage_notice.h"
 #include "game/save/data_store_manager.h"
 #include "game/save/meta_store.h"
 #include "game/ui/game_alert.h"
@@ -33,6 +34,12 @@ void TapManager::Describe(Schema<TapManager>& schema) {
 void TapManager::Awake() {
     Instance = this;
     if (!std::exchange(*TapInit, true)) tap::AccountService::Instance->Initialize(tap::Config::OfThisBuild());
+}
+
+void TapManager::Start() {
+    for (const tap::DamagedFile& file : tap::AccountService::Instance->TakeDamagedFiles()) {
+        DamageNotice{file.thing, file.restored, file.lost}.Tell(file.outcome);
+    }
 }
 
 void TapManager::CheckLoginState(std::function<void(bool)> callback) {

@@ -42,6 +42,9 @@ public:
 private:
     void Awake() override;
 
+    /// Tells the player of the service's damaged files, once the alert is there.
+    void Start() override;
+
     Routine QueryUser(std::function<void(bool)> callback);
     Routine SignIn(std::function<void()> callback);
     Routine SignOut(std::function<void()> callback);

@@ -1,6 +1,7 @@
 #include "game/save/data_store_manager.h"
 
 #include "engine/core/application.h"
+#include "game/save/damage_notice.h"
 #include "game/ui/game_alert.h"
 #include "game/ui/game_popup.h"
 #include "game/ui/saving_indicator.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view kDefaultName = "PD";
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::string_view kNameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+constexpr DamageNotice kSaveDamage{"存档", "进度", "游戏将从头开始"};
 
 }  // namespace
 
@@ -37,15 +39,7 @@ void DataStoreManager::Load() {
     const Outcome outcome = _file.Load([this](const Bytes& bytes) { LoadStores(Decode<Container>(bytes)); });
     if (outcome == Outcome::Absent || outcome == Outcome::Lost) LoadStores({});
 
-    if (outcome == Outcome::Restored) {
-        GameAlert::Notice(
-            "存档无法读取",
-            "最近一次的存档无法读取，<br>已恢复到上一次保存的进度。<br><br><alpha=#aa>无法读取的文件不会被覆盖。");
-    } else if (outcome == Outcome::Lost) {
-        GameAlert::Notice(
-            "存档无法读取",
-            "存档无法读取，也没有可用的备份。<br>游戏将从头开始。<br><br><alpha=#aa>无法读取的文件不会被覆盖。");
-    }
+    kSaveDamage.Tell(outcome);
 }
 
 void DataStoreManager::LoadStores(Container data) {

@@ -5,8 +5,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
-#include "engine/core/sealed_file.h"
 #include "engine/core/serializer.h"
+#include "game/save/damage_notice.h"
 #include "game/save/data_store_manager.h"
 #include "game/ui/game_popup.h"
 #include "game/ui/saving_indicator.h"
@@ -23,6 +23,8 @@ constexpr char kRenderScaleKey[] = "renderScale";
 constexpr char kFixJoystickKey[] = "fixJoystick";
 constexpr char kPostProcessingKey[] = "postProcessing";
 constexpr char kHighFrameRateKey[] = "highFrameRate";
+
+constexpr DamageNotice kSettingsDamage{"设置", "设置", "所有设置已恢复为默认值"};
 
 /// The settings that the player has changed, as they are saved.
 struct GameSettingsOverride {
@@ -85,6 +87,7 @@ void GameSettings::Describe(Schema<GameSettings>& schema) {
 
 void GameSettings::Start() {
     _defaults = {soundtrackVolume, sfxVolume, renderScale, fixJoystick, postProcessing, highFrameRate};
+    _file = BackedUpFile(SettingsPath());
     ReadOverrides();
     _saved = EncodeOverrides();
     ApplyAll();
@@ -154,15 +157,12 @@ void GameSettings::ApplyAll() {
 }
 
 void GameSettings::ReadOverrides() {
-    if (!FileExists(SettingsPath())) return;
-    try {
-        const auto saved = Decode<GameSettingsOverride>(ReadSealedFile(SettingsPath()));
+    kSettingsDamage.Tell(_file.Load([this](const Bytes& bytes) {
+        const auto saved = Decode<GameSettingsOverride>(bytes);
         auto floats = Zip(saved.floatKeyArray, saved.floatValueArray);
         _intOverrides = Zip(saved.intKeyArray, saved.intValueArray);
         _floatOverrides = std::move(floats);
-    } catch (const Error& failure) {
-        LogWarning("the settings are back at their defaults: {}", failure.what());
-    }
+    }));
 }
 
 Routine GameSettings::WriteLater() {
@@ -182,7 +182,7 @@ Bytes GameSettings::EncodeOverrides() const {
 void GameSettings::Write() {
     try {
         const Bytes bytes = EncodeOverrides();
-        WriteSealedFile(SettingsPath(), bytes);
+        _file.Write(bytes);
         _saved = bytes;
     } catch (const Error& failure) {
         LogWarning("{}", failure.what());

@@ -3,13 +3,14 @@
 #include <map>
 #include <string>
 
+#include "engine/core/backed_up_file.h"
 #include "engine/core/bytes.h"
 #include "game/prelude.h"
 
 namespace Quorvel {
 
 /// The player's six settings, shared by all accounts. Their file holds only those that the player has changed, so
-/// that a new default reaches everybody else.
+/// that a new default reaches everybody else. A file that cannot be read is told of and kept aside, as a save is.
 class GameSettings : public Component {
 public:
     static constexpr float kMinVolume = 0.0001f;
@@ -65,6 +66,7 @@ private:
     std::map<std::string, float> _floatOverrides;
     std::map<std::string, int> _intOverrides;
     bool _needToSetRenderScale = false;
+    BackedUpFile _file;
     Bytes _saved;  ///< The choices as the file has them.
 };
 

@@ -68,6 +68,31 @@ TEST_F(BackedUpFileTest, KeepsBothVersionsWhenTheReaderRefusesThem) {
     EXPECT_EQ(ReadSealedFile(Beside(".previous.damaged-1")), kOld);
 }
 
+TEST_F(BackedUpFileTest, SetsAsideAPreviousVersionThatCannotBeReadRatherThanReplaceIt) {
+    for (const Damage& damage : kDamages) {
+        for (const bool loadedFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, loaded first: {}", damage.name, loadedFirst));
+            fs::remove_all(path.parent_path());
+            fs::create_directory(path.parent_path());
+            file.Write(kOld);
+            file.Write(kNew);
+
+            const Outcome before = loadedFirst ? Load() : Outcome::Loaded;
+            damage.apply(Beside(".previous"));
+            const std::string damaged = Fingerprint(Beside(".previous"));
+            const Outcome after = loadedFirst ? Outcome::BackupLost : Load();
+            EXPECT_EQ(before, Outcome::Loaded);
+            EXPECT_EQ(after, Outcome::BackupLost);
+            EXPECT_EQ(taken, kNew);
+            file.Write({8});
+
+            EXPECT_EQ(Fingerprint(Beside(".previous.damaged-1")), damaged);
+            EXPECT_EQ(ReadSealedFile(Beside(".previous")), kNew);
+            EXPECT_EQ(Load(), Outcome::Loaded);
+        }
+    }
+}
+
 TEST_F(BackedUpFileTest, DoesNotBackUpWhatWasDamagedSinceTheLoad) {
     Overwrite(path, "scribble");
     file.Write({8});
@@ -97,6 +122,50 @@ TEST_F(BackedUpFileTest, KeepsTheLatestContentsWhereverTheDiskFillsUp) {
         EXPECT_EQ(Load(), Outcome::Loaded);
         EXPECT_EQ(taken, kNew);
         EXPECT_FALSE(FileExists(Beside(".tmp")));
+    }
+}
+
+TEST_F(BackedUpFileTest, WritesNothingThroughWhatIsPlantedInItsFolder) {
+    const fs::path folder = path.parent_path();
+    const fs::path outside = folder.parent_path() / "outside";
+    const fs::path nowhere = folder.parent_path() / "nowhere";
+    const std::pair<std::string_view, std::function<void(const fs::path&)>> plants[] = {
+        {"a link outside", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a dangling link", [&](const fs::path& at) { fs::create_symlink(nowhere, at); }},
+        {"a second name of a file outside", [&](const fs::path& at) { fs::create_hard_link(outside, at); }},
+        {"a pipe", PlantFifo},
+        {"a leftover", [](const fs::path& at) { Overwrite(at, "half"); }},
+    };
+    for (const std::string_view suffix : {".tmp", ".previous.tmp", "", ".previous"}) {
+        for (const auto& [plant, lay] : plants) {
+            for (const bool loadedFirst : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} at log{}, loaded first: {}", plant, suffix, loadedFirst));
+                fs::remove_all(folder);
+                fs::create_directory(folder);
+                fs::remove(nowhere);
+                Overwrite(outside, "keep");
+                BackedUpFile planted(path);
+                planted.Write(kOld);
+                planted.Write(kNew);
+
+                if (loadedFirst) planted.Load([](const Bytes&) {});
+                fs::remove(Beside(suffix));
+                lay(Beside(suffix));
+                if (!loadedFirst) planted.Load([](const Bytes&) {});
+                planted.Write({8});
+                planted.Write({9});
+
+                EXPECT_EQ(ReadFile(outside), "keep");
+                EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+                for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                    if (entry.path().string().find(".damaged-") != std::string::npos) continue;
+                    EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink()) << entry.path();
+                    EXPECT_EQ(fs::hard_link_count(entry), 1) << entry.path();
+                }
+                EXPECT_EQ(ReadSealedFile(path), Bytes{9});
+                EXPECT_EQ(ReadSealedFile(Beside(".previous")), Bytes{8});
+            }
+        }
     }
 }
 

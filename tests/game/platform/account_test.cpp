@@ -81,6 +81,43 @@ TEST_F(Account, ADamagedBookFallsBackOnItsPreviousVersion) {
     EXPECT_EQ(Await(service->QueryCurrentUser())->nickname, user.nickname);
 }
 
+TEST_F(Account, ADamagedBookIsToldAndSetAsideAndItsBackupTakesItsPlace) {
+    const tap::User user = LogInAsNew();
+    AchievementManager::Instance->Unlock("EnterGame");
+    const std::filesystem::path latest = DataFile("profiles.tap");
+    const std::filesystem::path previous = DataFile("profiles.tap.previous");
+    DamageTrial trial(latest, previous);
+
+    struct Case {
+        std::vector<std::filesystem::path> damaged;
+        std::vector<std::string> reached;  ///< Empty when there is nobody.
+        std::string_view told;
+    };
+    const Case cases[] = {
+        {{latest}, {}, "已恢复到上一次保存的档案"},
+        {{latest, previous}, {}, "请新建观测者"},
+        {{previous}, {"EnterGame"}, "本机档案的备份无法读取"},
+    };
+    for (const Damage& damage : kDamages) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", damage.name, each.told));
+            trial.Apply(damage, each.damaged);
+            StartEngine();
+            const auto signedIn = Await(service->QueryCurrentUser());
+            EXPECT_EQ(signedIn.has_value(), each.damaged.size() < 2);
+            if (signedIn) {
+                EXPECT_EQ(signedIn->nickname, user.nickname);
+                EXPECT_THAT(Reached(), testing::ElementsAreArray(each.reached));
+            }
+            RunSeconds(0.7f);
+            EXPECT_TRUE(Shows(each.told));
+
+            Await(service->Logout());
+            EXPECT_TRUE(trial.IsSetAside());
+        }
+    }
+}
+
 TEST_F(Account, TheCommunityPageReportsEachOpeningAndClosingOnce) {
     std::vector<int> codes;
     for (int login = 0; login < 2; ++login) {

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/core/files.h"
 #include "engine/scene/registry.h"
 #include "game/game_test.h"
 #include "game/platform/achievement_manager.h"
@@ -101,6 +104,22 @@ TEST_F(Login, AFailedCheckOffersTheButtonAlsoWhenConsentCannotBeRecorded) {
     OpenTitleMenu();
     service->query.Fail({7, "网络", "断了"});
     Press("登录");
+}
+
+TEST_F(Login, ALinkInPlaceOfTheConsentLeadsNoWriteOutsideTheDataFolder) {
+    const std::filesystem::path outside = settings.environment.dataDirectory.parent_path() / "outside";
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling" : "to a file outside");
+        std::filesystem::remove(outside);
+        if (!dangling) std::ofstream(outside) << "keep";
+        std::filesystem::remove(DataFile("privacy.read"));
+        std::filesystem::create_symlink(outside, DataFile("privacy.read"));
+
+        StartEngine();
+        OpenTitleMenu();
+        EXPECT_EQ(std::filesystem::exists(outside) ? ReadFile(outside) : "nothing", dangling ? "nothing" : "keep");
+        EXPECT_TRUE(std::filesystem::is_symlink(DataFile("privacy.read")));
+    }
 }
 
 TEST_F(Login, ALogoutThatFailsOrDawdlesGivesTheGameBack) {

@@ -74,5 +74,42 @@ TEST_F(GameSettingsTest, ADamagedFileGivesTheDefaultsAndAFailedWriteIsTold) {
     EXPECT_FALSE(Shows("正在保存"));
 }
 
+TEST_F(GameSettingsTest, ADamagedFileIsToldAndSetAsideAndTheBackupTakesItsPlace) {
+    const auto choose = [this](float sfxVolume) {
+        chosen->SetSFXVolume(sfxVolume, true);
+        chosen->DelaySaveToDisk();
+        RunSeconds(1.3f);
+    };
+    choose(0.5f);
+    choose(0.25f);
+    const std::filesystem::path previous = DataFile("qel.set.previous");
+    DamageTrial trial(file, previous);
+
+    struct Case {
+        std::vector<std::filesystem::path> damaged;
+        float sfxVolume;
+        std::string_view told;
+    };
+    const Case cases[] = {
+        {{file}, 0.5f, "已恢复到上一次保存的设置"},
+        {{file, previous}, 0.8f, "所有设置已恢复为默认值"},
+        {{previous}, 0.25f, "设置的备份无法读取"},
+    };
+    for (const Damage& damage : kDamages) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", damage.name, each.told));
+            trial.Apply(damage, each.damaged);
+            StartEngine();
+            EXPECT_EQ(chosen->sfxVolume, each.sfxVolume);
+            RunSeconds(0.7f);
+            EXPECT_TRUE(Shows(each.told));
+            choose(0.1f);
+            EXPECT_TRUE(trial.IsSetAside());
+            StartEngine();
+            EXPECT_EQ(chosen->sfxVolume, 0.1f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel

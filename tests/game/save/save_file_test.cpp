@@ -271,5 +271,46 @@ TEST_F(SaveFile, AFailedWriteIsToldLowersTheBadgeAndKeepsTheOldSave) {
     expectFailure();
 }
 
+TEST_F(SaveFile, ALinkPlantedBesideTheSaveLeadsNoWriteOutsideTheDataFolder) {
+    const fs::path outside = file.parent_path().parent_path() / "outside";
+    saves->SetSavingPath("local0001");
+    const fs::path account = DataFile("local0001.qels");
+    Save(1);
+    for (const std::string_view planted : {".tmp", "", ".previous"}) {
+        SCOPED_TRACE(planted);
+        Overwrite(outside, "keep");
+        fs::remove(fs::path(account) += planted);
+        fs::create_symlink(outside, fs::path(account) += planted);
+        saves->Load();
+        Save(2);
+        Save(3);
+
+        EXPECT_EQ(ReadFile(outside), "keep");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(account)));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(fs::path(account) += ".previous")));
+        EXPECT_FALSE(FileExists(fs::path(account) += ".tmp"));
+        EXPECT_EQ(IsTold("无法读取"), planted != ".tmp");
+        saves->Load();
+        EXPECT_EQ(Stardust(), 3);
+    }
+}
+
+TEST_F(SaveFile, ABackupThatCannotBeReadIsToldAndSetAside) {
+    Save(1);
+    Save(2);
+    const fs::path previous = DataFile("PD.qels.previous");
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        damage.apply(previous);
+        const std::string damaged = Fingerprint(previous);
+        StartEngine();
+        EXPECT_EQ(Stardust(), 2);
+        EXPECT_TRUE(IsTold("存档的备份无法读取"));
+        EXPECT_EQ(Fingerprint(DataFile("PD.qels.previous.damaged-1")), damaged);
+        fs::remove_all(DataFile("PD.qels.previous.damaged-1"));
+        Save(2);
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel
