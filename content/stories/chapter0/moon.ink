@@ -70,7 +70,7 @@
 -> END
 
 = arrive
-\[speaker=tang\]六个全通了。不计时了，你慢慢过去。<br>这一段，不进档案。
+\[speaker=tang\]六个全通了。不计时了，顺着星尘慢慢过去。<br>这一段，不进档案。
 \[speaker=chief\]九点三十九。……我在。
 -> END
 
