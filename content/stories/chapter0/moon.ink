@@ -8,6 +8,7 @@
 -> END
 
 = leg1
+\[speaker=tang\]亮了一个，还剩五个。
 \[speaker=chief\]顺着线飞，星尘能推你一把。<br>赶不上就重来，信标脾气好。
 \[speaker=tang\]阿左和阿右发来了航线，各算了一份。<br>两份差三毫米。
 { twins_message:
@@ -21,12 +22,14 @@
 -> END
 
 = leg2
+\[speaker=tang\]两个了，还剩四个。
 \[speaker=chief\]头一回见她，她站在河当中，举着根尺。
 我喊，同志，危险。她喊，一米二。
 我就替她记下来了。记了一下午。
 -> END
 
 = leg3
+\[speaker=tang\]过半了，还剩三个。
 \[speaker=bureau\]自动通知：旧频段提前停用，时间为今晚九点三十分。
 \[speaker=tang\]什么？不是月底吗！
 \[speaker=bureau\]更正：本处时钟故障，将一直是九点二十九分。
@@ -34,6 +37,7 @@
 -> END
 
 = leg4
+\[speaker=tang\]还剩两个。
 {
 - ghost_done:
     \[speaker=unknown\]“前方到站”“月亮背面”……加油。我是{ghost_name}。
@@ -47,6 +51,7 @@
 -> END
 
 = leg5
+\[speaker=tang\]最后一个了。
 \[speaker=chief\]要不，今天先到这儿。艇也累了。
 { scolded_chief:
     ……不用说，我知道。三十一年了。
@@ -70,7 +75,7 @@
 -> END
 
 = arrive
-\[speaker=tang\]六个全通了。不计时了，你慢慢过去。<br>这一段，不进档案。
+\[speaker=tang\]六个全通了。不计时了，顺着星尘慢慢过去。<br>这一段，不进档案。
 \[speaker=chief\]九点三十九。……我在。
 -> END
 
