@@ -22,6 +22,8 @@ class Node {
 public:
     static Node Parse(const std::string& yaml, const std::string& fileName);
 
+    /// Left without a value, as is a file with nothing but comments in it.
+    bool IsBlank() const { return _kind == Kind::Blank; }
     bool IsText() const { return _kind == Kind::Text; }
     bool IsList() const { return _kind == Kind::List; }
     bool IsMap() const { return _kind == Kind::Map; }
