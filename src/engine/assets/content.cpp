@@ -18,6 +18,14 @@ bool StaysInside(std::string_view path) {
     return path.find_first_of(kForbidden) == path.npos && std::ranges::none_of(Split(path, '/'), leaves);
 }
 
+/// Refuses a name that could only lead out of the content, rather than reporting it missing.
+void RequireInside(std::string_view path) {
+    if (!StaysInside(path)) {
+        throw Error("\"{}\" cannot name a file of the content: it may not hold \"..\", \"\\\", \":\" or an empty part",
+                    path);
+    }
+}
+
 /// A link in the content may lead elsewhere in it, but not out of it.
 bool LiesWithin(const fs::path& folder, const fs::path& file) {
     std::error_code folderMissing;
@@ -53,6 +61,7 @@ std::set<std::string> NamesBelow(const std::vector<fs::path>& folders, std::stri
 
 Node ParseDocument(const std::vector<fs::path>& folders, std::string_view key) {
     const std::string path = fmt::format("{}.yaml", key);
+    RequireInside(path);
     const auto file = Search(folders, path);
     if (!file) throw Error("the content has no file \"{}\"", path);
     return Node::Parse(ReadFile(*file), path);
@@ -100,6 +109,7 @@ std::optional<fs::path> Content::Search(std::string_view path) const {
 }
 
 fs::path Content::Locate(std::string_view path) const {
+    RequireInside(path);
     const auto file = Search(path);
     if (!file) throw Error("the content has no file \"{}\"", path);
     return *file;

@@ -49,7 +49,7 @@ Node Node::Parse(const std::string& yaml, const std::string& fileName) {
         const YAML::Node root = YAML::Load(yaml);
         return Parser(fileName).Convert(root, root.Mark());
     } catch (const YAML::Exception& error) {
-        throw ContentError("{}:{}: {}", fileName, error.mark.line + 1, error.msg);
+        throw ContentError(fileName, error.mark.line + 1, error.msg);
     }
 }
 
@@ -83,7 +83,7 @@ const Node& Node::At(std::string_view key) const {
 }
 
 void Node::Throw(std::string_view message) const {
-    throw ContentError("{}:{}: {}", *_file, _line, message);
+    throw ContentError(*_file, _line, message);
 }
 
 }  // namespace engine

@@ -14,7 +14,14 @@ namespace engine {
 /// A fault in a content file. Its message begins with the file and the line.
 class ContentError : public Error {
 public:
-    using Error::Error;
+    ContentError(std::string file, int line, std::string_view message)
+        : Error("{}:{}: {}", file, line, message), _file(std::move(file)) {}
+
+    /// The content file at fault, such as "scenes/LevelMoon.yaml".
+    const std::string& File() const { return _file; }
+
+private:
+    std::string _file;
 };
 
 /// A value in a YAML content file. Asking it for the wrong shape throws a `ContentError` that says what was expected.
@@ -22,6 +29,8 @@ class Node {
 public:
     static Node Parse(const std::string& yaml, const std::string& fileName);
 
+    /// Left without a value, as is a file with nothing but comments in it.
+    bool IsBlank() const { return _kind == Kind::Blank; }
     bool IsText() const { return _kind == Kind::Text; }
     bool IsList() const { return _kind == Kind::List; }
     bool IsMap() const { return _kind == Kind::Map; }

@@ -21,9 +21,18 @@ int DepthOf(const Object& object) {
 std::unique_ptr<Object> SceneBuilder::BuildScene(std::string_view name, bool thorough) {
     auto scene = std::make_unique<Object>(std::string(name));
     SceneBuilder builder(thorough);
-    builder.BuildChildren({&Content::Get().Document(fmt::format("scenes/{}", name))}, *scene);
+    const Node& document = Content::Get().Document(fmt::format("scenes/{}", name));
+    // A blank file is damage; a scene meant to be empty says so with "[]".
+    if (document.IsBlank()) document.Fail("expected a list of the scene's objects, but the file holds nothing");
+    builder.BuildChildren({&document}, *scene);
     builder.ReadFields();
     return scene;
+}
+
+const Node& SceneBuilder::Prefab(std::string_view key) {
+    const Node& document = Content::Get().Document(key);
+    if (document.IsBlank()) document.Fail("expected an object, but the file holds nothing");
+    return document;
 }
 
 Object& SceneBuilder::Instantiate(const Node& prefab, Object& parent) {
@@ -52,7 +61,7 @@ Object& SceneBuilder::BuildWhole(const Node& prefab, Object& parent) {
 void SceneBuilder::Expand(const Node& description, Layers& layers, int depth) {
     if (const Node* use = description.Find("use")) {
         if (depth > kMaxNesting) use->Fail("this prefab uses itself");
-        Expand(use->Blame([use]() -> const Node& { return Content::Get().Document(use->Text()); }), layers, depth + 1);
+        Expand(use->Blame([use]() -> const Node& { return Prefab(use->Text()); }), layers, depth + 1);
     }
     layers.push_back(&description);
 }

@@ -20,8 +20,12 @@ namespace engine {
 ///     children: [...]            # a child with the name of one of the prefab's children overrides that child
 class SceneBuilder {
 public:
-    /// Builds scenes/NAME.yaml without waking it. A thorough build also tries out every template.
+    /// Builds scenes/NAME.yaml without waking it. A thorough build also tries out every template. A blank file is
+    /// refused; an empty scene is written "[]".
     static std::unique_ptr<Object> BuildScene(std::string_view name, bool thorough = false);
+
+    /// The prefab file KEY.yaml. Throws when it is missing, or blank.
+    static const Node& Prefab(std::string_view key);
 
     /// Builds a prefab as the last child of `parent`, and wakes it if the parent is active.
     static Object& Instantiate(const Node& prefab, Object& parent);

@@ -74,16 +74,26 @@ void Scenes::Advance() {
         SceneLoad& load = *_loads[i];
         try {
             Advance(load);
+        } catch (const ContentError& fault) {
+            // Damaged content is trouble from outside, which whoever hears of it copes with.
+            LogWarning("cannot load the scene {}: {}", load._name, fault.what());
+            Fail(load, fault.File(), fault.what());
         } catch (const std::exception& failure) {
             LogError("cannot load the scene {}: {}", load._name, failure.what());
-            load._requester = {};
+            Fail(load, fmt::format("scenes/{}.yaml", load._name), failure.what());
         }
     }
-    std::erase_if(_loads, [](const auto& load) { return !load->_requester.IsAlive(); });
+    std::erase_if(_loads,
+                  [](const auto& load) { return !load->_requester.IsAlive() || (load->_failed && load->_allowed); });
+}
+
+void Scenes::Fail(SceneLoad& load, std::string file, std::string reason) {
+    load._failed = true;
+    OnLoadFailed.Raise({load._name, std::move(file), std::move(reason)});
 }
 
 void Scenes::Advance(SceneLoad& load) {
-    if (!load._requester.IsAlive()) return;
+    if (!load._requester.IsAlive() || load._failed) return;
     if (!load._ready) {
         Content::Get().Document("scenes/" + load._name);
         load._ready = true;

@@ -16,7 +16,8 @@ enum class LoadMode {
     Additive,  ///< Joins the loaded scenes.
 };
 
-/// A scene on its way in. References to it go empty once the scene is active, or the load is dropped.
+/// A scene on its way in. References to it go empty once the scene is active, or the load is dropped. A load that
+/// failed is never ready, and is dropped once it is allowed.
 class SceneLoad final : public Tracked {
 public:
     /// Where the progress of a held load stops.
@@ -43,6 +44,14 @@ private:
     bool _ready = false;
     bool _allowed = false;
     bool _forced = false;
+    bool _failed = false;
+};
+
+/// Why a scene could not be loaded.
+struct SceneFault {
+    std::string scene;
+    std::string file;    ///< The content file at fault: the scene's own, or one that it names.
+    std::string reason;  ///< With the file and the line.
 };
 
 /// Loads scenes/NAME.yaml between frames. A load does not outlive whoever asked for it.
@@ -69,12 +78,16 @@ public:
     /// Raised with the name of each scene, once it is awake.
     Event<std::string> OnSceneLoaded;
 
+    /// Raised when a requested scene cannot be built, which leaves the scenes as they were.
+    Event<SceneFault> OnLoadFailed;
+
     /// The last step of a frame.
     void Advance();
 
 private:
     SceneLoad& Request(const Tracked& requester, std::string_view name, LoadMode mode);
     void Advance(SceneLoad& load);
+    void Fail(SceneLoad& load, std::string file, std::string reason);
 
     std::vector<std::unique_ptr<SceneLoad>> _loads;
     std::vector<Ref<Object>> _kept;

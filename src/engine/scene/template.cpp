@@ -1,6 +1,5 @@
 #include "engine/scene/template.h"
 
-#include "engine/assets/content.h"
 #include "engine/scene/scene_builder.h"
 
 namespace engine {
@@ -11,7 +10,7 @@ Object& Template::Instantiate(Object& parent) const {
 }
 
 void Read(const Node& node, Template& value, const ReadContext& context) {
-    value._prefab = &Content::Get().Document(node.Text());
+    value._prefab = &node.Blame([&]() -> const Node& { return SceneBuilder::Prefab(node.Text()); });
     if (context.thorough && context.origin) SceneBuilder::TryOut(*value._prefab, *context.origin);
 }
 

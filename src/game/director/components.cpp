@@ -1,5 +1,6 @@
 #include "game/components.h"
 
+#include "game/director/damaged_content_notice.h"
 #include "game/director/eternal_manager.h"
 #include "game/director/express_open_system.h"
 #include "game/director/feature_gates.h"
@@ -20,7 +21,7 @@ namespace Quorvel {
 
 void RegisterDirectorComponents(Registry& registry) {
     registry.Add<LoadingSceneManager, NovelDirector>();
-    registry.Add<EternalManager, GameInitial, GameDirector>();
+    registry.Add<EternalManager, GameInitial, GameDirector, DamagedContentNotice>();
     registry.Add<QVFlowManager, QVSceneTransition>();
     registry.Add<SceneHookProxy, SceneHookReader, SceneLink>();
     registry.Add<PeriodEventCaller, PeriodEventCallerDictionary>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/random.h"
+#include "ink/program.h"
 
 namespace Quorvel {
 
@@ -23,17 +24,12 @@ ink::Story CompiledStory::Begin() const {
 }
 
 bool CompiledStory::HasPath(std::string_view path) const {
-    try {
-        ink::Story(_program).GoTo(path);
-        return true;
-    } catch (const ink::Error&) {
-        return false;
-    }
+    return !path.empty() && _program->Find(path) != ink::kNone;
 }
 
 void Read(const Node& node, StoryPath& value, const ReadContext& context) {
     value.path = node.Text();
-    if (!context.thorough || value.IsEmpty()) return;
+    if (value.IsEmpty() || (!context.origin && !context.thorough)) return;
     if (!Assets::Get().Load<CompiledStory>("main")->HasPath(value)) node.Fail("the story has no \"{}\"", value.path);
 }
 

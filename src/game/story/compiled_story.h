@@ -24,7 +24,8 @@ private:
     std::shared_ptr<const ink::Program> _program;
 };
 
-/// A field that names a place in the main story, or is empty for none. Checking the content verifies it.
+/// A field that names a place in the main story, or is empty for none. A place that the story lacks is refused as a
+/// scene is built, and in a data asset by a thorough read.
 struct StoryPath {
     operator std::string_view() const { return path; }
     bool IsEmpty() const { return path.empty(); }

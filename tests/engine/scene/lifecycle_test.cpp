@@ -158,14 +158,35 @@ TEST_F(Lifecycle, AHolderKeepsAllowedLoadsWaitingUntilItLetsGoOrDiesUnlessOneIsF
     }
 }
 
-TEST_F(Lifecycle, AFaultySceneLeavesTheOldOneStanding) {
-    AddContent("scenes/Faulty.yaml", "- {name: A, Nonsense: }");
+TEST_F(Lifecycle, AFaultySceneLeavesTheOldOneStandingAndIsReportedWithTheFileAtFault) {
+    AddContent("scenes/Faulty.yaml", "- {name: A, use: prefabs/faulty}");
+    AddContent("prefabs/faulty.yaml", "name: F\nNonsense: ");
+    AddContent("scenes/Unparsed.yaml", "- {name: [");
     LoadScene("- {name: Old, Probe: }");
-    Scenes::Get().Load(&ObjectAt("Old"), "Faulty");
-    RunFrames(3);
+    Scenes& scenes = Scenes::Get();
+    std::vector<SceneFault> faults;
+    scenes.OnLoadFailed.Add(&*At<Probe>("Old"), [&](const SceneFault& fault) { faults.push_back(fault); });
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Faulty.yaml:1")));
+    scenes.Load(&ObjectAt("Old"), "Faulty");
+    // A held load that cannot be read is never ready, and stays to be allowed, so that its holder can wait on it.
+    const Ref<SceneLoad> held = scenes.LoadHeld(&ObjectAt("Old"), "Unparsed");
+    RunFrames(3);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].scene, "Faulty");
+    EXPECT_EQ(faults[0].file, "prefabs/faulty.yaml");
+    EXPECT_THAT(faults[0].reason, HasSubstr("prefabs/faulty.yaml:2: there is no component type"));
+    EXPECT_EQ(faults[1].file, "scenes/Unparsed.yaml");
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->IsReady());
+
+    held->Allow();
+    RunFrames(1);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(faults.size(), 2u);
     EXPECT_TRUE(At<Probe>("Old")->IsRunning());
+    EXPECT_FALSE(scenes.IsLoaded("Faulty"));
+    // Damaged content is trouble from outside, for whoever listens to cope with, and no fault of the program's.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Lifecycle, StaticStateStartsAfreshWithEachEngine) {

@@ -124,7 +124,8 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileLineAndWhatWasExpected) {
         {"Probe: {mood: [Calm]}", "a single value, not a list"},
         {"Probe: {other: /Nobody}", "no object \"/Nobody\""},
         {"Probe: {other: /Plain}", "has no Probe"},
-        {"Probe: {copyOf: ../../CMakeLists}", "has no file"},
+        {"Probe: {copyOf: ../../CMakeLists}", "cannot name a file of the content"},
+        {"use: ../../../../../../etc/passwd", "cannot name a file of the content"},
         {"Probe: {onPing: [{.: Probe.Dance}]}", "no operation \"Dance\""},
         {"Probe: {onPing: [{.: Probe.Note}]}", "does not carry"},
         {"Probe: {onNumber: [{.: Probe.Note}]}", "does not carry"},
@@ -143,6 +144,24 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileLineAndWhatWasExpected) {
             ThrowsMessage<ContentError>(AllOf(StartsWith("scenes/" + name + ".yaml:3: "), HasSubstr(complaint))))
             << line;
     }
+}
+
+TEST_F(SceneFile, ABlankFileIsRefusedWhereverItIsUsed) {
+    AddContent("scenes/Blank.yaml", "# nothing here yet\n");
+    AddContent("prefabs/blank.yaml", "");
+    AddContent("scenes/UsesBlank.yaml", "- name: A\n  use: prefabs/blank");
+    AddContent("scenes/CopiesBlank.yaml", "- name: A\n  Probe: {copyOf: prefabs/blank}");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Blank", "scenes/Blank.yaml:1: expected a list of the scene's objects"},
+        {"UsesBlank", "prefabs/blank.yaml:1: expected an object"},
+        {"CopiesBlank", "prefabs/blank.yaml:1: expected an object"},
+    };
+    for (const auto& [name, complaint] : cases) {
+        EXPECT_THAT([&] { SceneBuilder::BuildScene(name); }, ThrowsMessage<ContentError>(StartsWith(complaint)))
+            << name;
+    }
+    AddContent("scenes/Empty.yaml", "[]");
+    EXPECT_TRUE(SceneBuilder::BuildScene("Empty")->Children().empty());
 }
 
 TEST_F(SceneFile, FaultsInPrefabsAreFoundToo) {

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/scene/scene_builder.h"
 #include "game/game_test.h"
 #include "game/save/data_portal.h"
 #include "game/save/statistics_store.h"
@@ -107,10 +108,24 @@ TEST_F(StoryTest, FillsDynamicTextsUpToTheFirstEmptyName) {
     EXPECT_EQ(DynamicTextManager::Parse("{2}", "gap", "gap", "liked"), "true\n");
 }
 
-TEST_F(StoryTest, AThoroughCheckRefusesAnUnknownPath) {
-    const Node paths = Node::Parse("{good: fork, none: '', bad: fork.spoon}", "paths.yaml");
-    EXPECT_NO_THROW(ReadAs<StoryPath>(paths.At("good"), {.thorough = true}));
-    EXPECT_NO_THROW(ReadAs<StoryPath>(paths.At("none"), {.thorough = true}));
+TEST_F(StoryTest, AnUnknownPathInASceneIsRefusedAsTheSceneLoads) {
+    const std::pair<std::string_view, std::string_view> cases[] = {{"fork", ""}, {"''", ""}, {"fork.spoon", "no"}};
+    int index = 0;
+    for (const auto& [path, fault] : cases) {
+        const std::string name = fmt::format("Case{}", index++);
+        AddContent("scenes/" + name + ".yaml",
+                   fmt::format("- name: Talk\n  QVTalkieSpecTrigger:\n    storyName: {}", path));
+        if (fault.empty()) {
+            EXPECT_NO_THROW(SceneBuilder::BuildScene(name)) << path;
+        } else {
+            EXPECT_THAT([&] { SceneBuilder::BuildScene(name); },
+                        testing::ThrowsMessage<ContentError>(
+                            testing::StartsWith("scenes/" + name + ".yaml:3: the story has no \"fork.spoon\"")));
+        }
+    }
+
+    const Node paths = Node::Parse("{bad: fork.spoon}", "paths.yaml");
+    EXPECT_NO_THROW(ReadAs<StoryPath>(paths.At("bad")));
     EXPECT_THROW(ReadAs<StoryPath>(paths.At("bad"), {.thorough = true}), ContentError);
 }
 
