@@ -19,7 +19,7 @@ class DrawList;
 
 /// A rich text (see rich_text.h), broken into rows at a width. It is in the units of its owner, and the same whatever
 /// the window's size. A row ends where the voice would rest, after a comma or a full stop, when that costs no extra
-/// row.
+/// row. A paragraph that opens with a quotation mark wraps under the first character after the mark.
 ///
 /// Colour, the visible limit and the height of the box cost no new layout, so they are given where they are used.
 /// A `box` is the rectangle in which the text is aligned, as wide as the layout; the text may overflow it.
@@ -76,6 +76,7 @@ private:
         float width = 0;
         float inset = 0;  ///< From the left of the cell to its glyph.
         Vec2 pen;         ///< The left end of its baseline.
+        float hang = 0;   ///< How much further in a row that starts with it begins: past an opening quotation mark.
 
         bool IsBlank() const { return !glyph && !sprite; }
     };
@@ -89,6 +90,7 @@ private:
     void ReadCells();
     Cell Measure(const RichCharacter& character) const;
     void FindBreaks();
+    void FindHangs();
     void Arrange();
     Row PhraseRow(std::size_t begin);
     Row FillRow(std::size_t begin, std::size_t limit, float width, bool wrap);
