@@ -135,9 +135,11 @@ void TextLayout::Arrange() {
     }
 
     _height = 0;
+    _rowsWidth = 0;
     std::optional<float> fixedBaseline;
     for (std::size_t begin = 0; begin < _cells.size();) {
         const Row row = PhraseRow(begin);
+        _rowsWidth = std::max(_rowsWidth, row.width);
         const std::span<Cell> cells = std::span(_cells).subspan(begin, row.end - begin);
 
         // The line feed after a row of small print, being outside its tags, must not make the row tall.

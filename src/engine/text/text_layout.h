@@ -49,6 +49,9 @@ public:
     /// The width at which no row has to wrap.
     float PreferredWidth() const { return _preferredWidth; }
 
+    /// How far the widest row reaches at the present width: what a box that wraps this text needs to be no wider.
+    float RowsWidth() const { return _rowsWidth; }
+
     /// The height at the present width. A line feed at the very end starts no row.
     float PreferredHeight() const { return _height; }
 
@@ -110,6 +113,7 @@ private:
     std::vector<unsigned> _codes;
     std::vector<char> _breaks;  ///< For each cell, whether a row may end after it.
     float _preferredWidth = 0;
+    float _rowsWidth = 0;
     float _height = 0;
 };
 
