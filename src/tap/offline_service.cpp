@@ -16,12 +16,12 @@ constexpr int kStorageFailed = 1;
 constexpr int kNotSignedIn = 2;
 
 Error Cancellation() {
-    return {Error::kLoginCancelled, kSource, "登录已取消"};
+    return {Error::kLoginCancelled, kSource, "已取消登录"};
 }
 
 Error StorageFailure(const engine::Error& cause) {
     LogWarning("{}", cause.what());
-    return {kStorageFailed, kSource, fmt::format("无法保存档案，请检查存储空间与权限。（{}）", cause.what())};
+    return {kStorageFailed, kSource, fmt::format("无法保存档案（{}）。请检查存储空间与权限。", cause.what())};
 }
 
 }  // namespace

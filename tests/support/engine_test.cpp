@@ -13,7 +13,10 @@ EngineTest::EngineTest() : wallClock(std::chrono::sys_days(std::chrono::year(203
     fs::create_directory(_scratch.Path() / "data");
 
     settings.environment = {"1.2.3", _scratch.Path() / "data", [this] { return wallClock; },
-                            [this](const std::string& url) { openedUrls.push_back(url); }};
+                            [this](const std::string& url) {
+                                openedUrls.push_back(url);
+                                return browserTakesLinks;
+                            }};
     settings.contentFolders = {_scratch.Path() / "content", "tests/fixtures", "content"};
 }
 

@@ -52,6 +52,7 @@ protected:
     std::optional<Engine> engine;
     DateTime wallClock;
     std::vector<std::string> openedUrls;
+    bool browserTakesLinks = true;  ///< What the machine's browser answers to the links in openedUrls.
 
 private:
     TemporaryDirectory _scratch;

@@ -33,7 +33,10 @@ Session::Session(Options options) : whims(~options.seed), _options(std::move(opt
 void Session::Start() {
     EngineSettings settings;
     settings.environment = {Quorvel::Version(), _options.dataDirectory, [this] { return WallClock(); },
-                            [](const std::string& url) { LogInfo("opening {}", url); }};
+                            [](const std::string& url) {
+                                LogInfo("opening {}", url);
+                                return false;
+                            }};
     settings.contentFolders = _options.contentFolders;
     settings.screenSize = _options.size;
     settings.seed = _options.seed + _runs++;

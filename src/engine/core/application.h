@@ -19,7 +19,7 @@ struct Environment {
     std::string version;
     std::filesystem::path dataDirectory;  ///< Where saves and settings persist.
     std::function<DateTime()> now;
-    std::function<void(const std::string& url)> openUrl;
+    std::function<bool(const std::string& url)> openUrl;  ///< Says whether a browser took it.
 };
 
 /// Whether this is an address that may be handed to the browser.
@@ -36,11 +36,12 @@ public:
     const std::filesystem::path& DataDirectory() const { return _environment.dataDirectory; }
     DateTime Now() const { return _environment.now(); }
 
-    /// Shows an "https://" address in the system's browser. Anything else is refused with a warning.
-    void OpenUrl(const std::string& url) const;
+    /// Shows an "https://" address in the system's browser, and says whether one took it. Anything else is refused
+    /// with a warning.
+    bool OpenUrl(const std::string& url) const;
 
-    /// Shows a page that ships with the game in the system's browser.
-    void OpenPage(const std::filesystem::path& file) const;
+    /// Shows a page that ships with the game in the system's browser, and says whether one took it.
+    bool OpenPage(const std::filesystem::path& file) const;
 
     /// Ends the run after this frame.
     void Quit() { _quitRequested = true; }

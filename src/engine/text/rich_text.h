@@ -37,6 +37,7 @@ struct TextOffset {
     float fraction = 0;  ///< Of the text's width.
 
     float At(float width) const { return units + fraction * width; }
+    bool operator==(const TextOffset&) const = default;
 };
 
 /// One rendered character, with all that the tags before it say.

@@ -73,6 +73,7 @@ void TextLayout::Update(std::string_view text, const TextStyle& style, float wid
         _style = style;
         ReadCells();
         FindBreaks();
+        FindHangs();
     }
     Arrange();
 }
@@ -111,6 +112,20 @@ void TextLayout::FindBreaks() {
     set_linebreaks_utf32(_codes.data(), _codes.size(), "zh", _breaks.data());
 }
 
+// A paragraph here is also what follows an indent tag, such as a message after its sender's name.
+void TextLayout::FindHangs() {
+    float hang = 0;
+    for (std::size_t cell = 0; cell < _cells.size(); ++cell) {
+        Cell& here = _cells[cell];
+        const bool opens = cell == 0 || _cells[cell - 1].code == U'\n' || _cells[cell - 1].indent != here.indent;
+        if (opens) {
+            hang = IsAmong(here.code, U"“「『‘") ? here.width + _style.letterSpacing * here.size : 0;
+        } else {
+            here.hang = hang;
+        }
+    }
+}
+
 void TextLayout::Arrange() {
     // Offsets in percent count for nothing here, or a box that fits itself to its text would never come to rest.
     _preferredWidth = 0;
@@ -120,9 +135,11 @@ void TextLayout::Arrange() {
     }
 
     _height = 0;
+    _rowsWidth = 0;
     std::optional<float> fixedBaseline;
     for (std::size_t begin = 0; begin < _cells.size();) {
         const Row row = PhraseRow(begin);
+        _rowsWidth = std::max(_rowsWidth, row.width);
         const std::span<Cell> cells = std::span(_cells).subspan(begin, row.end - begin);
 
         // The line feed after a row of small print, being outside its tags, must not make the row tall.
@@ -180,7 +197,7 @@ bool TextLayout::IsRestBefore(std::size_t cell) const {
 TextLayout::Row TextLayout::FillRow(std::size_t begin, std::size_t limit, float width, bool wrap) {
     Row row{begin};
     std::optional<Row> lastBreak;
-    float pen = _cells[begin].indent.At(width);
+    float pen = _cells[begin].indent.At(width) + _cells[begin].hang;
 
     while (row.end < limit) {
         Cell& cell = _cells[row.end];

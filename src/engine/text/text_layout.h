@@ -19,7 +19,7 @@ class DrawList;
 
 /// A rich text (see rich_text.h), broken into rows at a width. It is in the units of its owner, and the same whatever
 /// the window's size. A row ends where the voice would rest, after a comma or a full stop, when that costs no extra
-/// row.
+/// row. A paragraph that opens with a quotation mark wraps under the first character after the mark.
 ///
 /// Colour, the visible limit and the height of the box cost no new layout, so they are given where they are used.
 /// A `box` is the rectangle in which the text is aligned, as wide as the layout; the text may overflow it.
@@ -49,6 +49,9 @@ public:
     /// The width at which no row has to wrap.
     float PreferredWidth() const { return _preferredWidth; }
 
+    /// How far the widest row reaches at the present width: what a box that wraps this text needs to be no wider.
+    float RowsWidth() const { return _rowsWidth; }
+
     /// The height at the present width. A line feed at the very end starts no row.
     float PreferredHeight() const { return _height; }
 
@@ -76,6 +79,7 @@ private:
         float width = 0;
         float inset = 0;  ///< From the left of the cell to its glyph.
         Vec2 pen;         ///< The left end of its baseline.
+        float hang = 0;   ///< How much further in a row that starts with it begins: past an opening quotation mark.
 
         bool IsBlank() const { return !glyph && !sprite; }
     };
@@ -89,6 +93,7 @@ private:
     void ReadCells();
     Cell Measure(const RichCharacter& character) const;
     void FindBreaks();
+    void FindHangs();
     void Arrange();
     Row PhraseRow(std::size_t begin);
     Row FillRow(std::size_t begin, std::size_t limit, float width, bool wrap);
@@ -108,6 +113,7 @@ private:
     std::vector<unsigned> _codes;
     std::vector<char> _breaks;  ///< For each cell, whether a row may end after it.
     float _preferredWidth = 0;
+    float _rowsWidth = 0;
     float _height = 0;
 };
 

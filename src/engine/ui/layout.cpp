@@ -49,7 +49,8 @@ void SizeFitter::Describe(Schema<SizeFitter>& schema) {
 float SizeFitter::FittedLength(Axis axis) const {
     LayoutElement* element = GetRect().GetParts().element;
     const float length = element ? element->PreferredLength(axis) : 0;
-    return _maxSize[axis] > 0 ? std::min(length, _maxSize[axis]) : length;
+    if (_maxSize[axis] <= 0 || length <= _maxSize[axis]) return length;
+    return axis == kAxisX ? element->PreferredWidthWithin(_maxSize[axis]) : _maxSize[axis];
 }
 
 void LayoutGroup::Describe(Schema<LayoutGroup>& schema) {
@@ -91,6 +92,33 @@ float LayoutGroup::PreferredLength(Axis axis) {
         ForEachChild([&](Rect& child) { length = std::max(length, WantedLength(child, axis)); });
     }
     return length + _padding.Total()[axis];
+}
+
+float LayoutGroup::PreferredWidthWithin(float width) {
+    const float wanted = PreferredLength(kAxisX);
+    if (wanted <= width) return wanted;
+
+    // Each child that can wrap is given what the arrangement would give it, and asked how much of that it uses.
+    const float inner = width - _padding.Total().x;
+    const Demand demand = _direction == kAxisX ? MeasureLengthwise() : Demand{};
+    const float yielded = std::clamp(demand.length - inner, 0.0f, demand.yielding);
+    const auto tight = [](Rect& child, float room) {
+        LayoutElement* element = child.GetParts().element;
+        return element ? std::min(element->PreferredWidthWithin(room), room) : room;
+    };
+    float length = 0;
+    float gap = 0;
+    ForEachChild([&](Rect& child) {
+        float own = WantedLength(child, kAxisX);
+        if (_direction == kAxisX) {
+            if (CanYield(child, kAxisX) && demand.yielding > 0)
+                own = tight(child, own - yielded * own / demand.yielding);
+            length += std::exchange(gap, _spacing) + own;
+        } else {
+            length = std::max(length, CanYield(child, kAxisX) ? tight(child, std::min(own, inner)) : own);
+        }
+    });
+    return std::min(length + _padding.Total().x, width);
 }
 
 void LayoutGroup::Arrange(Axis axis) {

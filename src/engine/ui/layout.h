@@ -10,6 +10,10 @@ public:
     /// A height is the one at the rect's present width.
     virtual float PreferredLength(Axis axis) = 0;
 
+    /// The width that the content takes when it may have no more than `width`. Content that wraps is then as wide
+    /// as its widest row, so that a box fitted around it has no empty room beside its wrapped rows.
+    virtual float PreferredWidthWithin(float width) { return std::min(PreferredLength(kAxisX), width); }
+
 protected:
     ~LayoutElement() = default;
 };
@@ -53,6 +57,7 @@ public:
     void SetPadding(const Insets& padding);
 
     float PreferredLength(Axis axis) override;
+    float PreferredWidthWithin(float width) override;
 
     /// Sizes and places the children along one axis.
     void Arrange(Axis axis);

@@ -40,6 +40,11 @@ float Text::PreferredLength(Axis axis) {
     return axis == kAxisX ? layout.PreferredWidth() + kWidthSlack : layout.PreferredHeight();
 }
 
+float Text::PreferredWidthWithin(float width) {
+    if (PreferredLength(kAxisX) <= width) return PreferredLength(kAxisX);
+    return std::min(LayoutAt(width).RowsWidth() + kWidthSlack, width);
+}
+
 const TextLayout& Text::LayoutAt(float width) {
     _layout.Update(_text, *this, width);
     return _layout;

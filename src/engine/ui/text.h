@@ -45,6 +45,7 @@ public:
 
 private:
     float PreferredLength(Axis axis) override;
+    float PreferredWidthWithin(float width) override;
     const TextLayout& LayoutAt(float width);
 
     std::string _text;

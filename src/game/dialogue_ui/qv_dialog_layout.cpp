@@ -46,6 +46,12 @@ void QVDialogLayout::MoveToBottom(float time) {
     if (overflow > 0) MoveTo(overflow, time);
 }
 
+bool QVDialogLayout::ShowsDownTo(float depth) {
+    // A hair of slack, so that a scroll that ends a rounding short of its goal still counts as there.
+    constexpr float kSlack = 0.5f;
+    return depth - GetRect().Y() <= GetRect().Parent()->Height() + kSlack;
+}
+
 void QVDialogLayout::RemoveAllChildren() {
     while (!_childQueue.empty()) GiveBackOldest();
     GetObject().DestroyChildren();

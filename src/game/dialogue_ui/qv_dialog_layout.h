@@ -27,6 +27,15 @@ public:
     /// Does nothing while everything fits.
     void MoveToBottom(float time);
 
+    /// How far below the list's top the last child ends.
+    float ContentHeight() const { return _virtualObjectHeight; }
+
+    /// Whether the view, as the list stands now, shows everything down to this far below the list's top.
+    bool ShowsDownTo(float depth);
+
+    /// Whether a scroll is under way.
+    bool IsMoving() const { return _move.IsRunning(); }
+
     /// Children that nobody takes back are destroyed.
     void RemoveAllChildren();
     void ResetLayout();

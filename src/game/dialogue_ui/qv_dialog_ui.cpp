@@ -57,7 +57,7 @@ void QVDialogUI::AddNewMessage(std::string_view sender, std::string_view content
     _dialogAddedAfterScroll = true;
     _cacheSender = sender;
 
-    StartRoutine(Type(line));
+    StartRoutine(Type(line, dialogLayout->ContentHeight()));
     Audio::Get().Play(this, typingSound);
 }
 
@@ -70,7 +70,15 @@ void QVDialogUI::Update() {
     if (std::exchange(_dialogAddedAfterScroll, false)) dialogLayout->MoveToBottom(kScrollTime);
 }
 
-Routine QVDialogUI::Type(Ref<Text> line) {
+Routine QVDialogUI::Type(Ref<Text> line, float bottom) {
+    // A line that arrives below the view waits for the scroll to bring it in, or its first characters would be typed
+    // half cut off at the view's lower edge.
+    const auto arrived = [this, bottom] {
+        return dialogLayout->ShowsDownTo(bottom) || (!_dialogAddedAfterScroll && !dialogLayout->IsMoving());
+    };
+    line->maxVisibleCharacters = 0;
+    co_await Until(arrived);
+
     const int length = line->CharacterCount();
     for (float typed = 0; static_cast<int>(typed) < length;) {
         typed += typingSpeed * DeltaTime();

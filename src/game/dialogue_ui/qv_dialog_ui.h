@@ -52,7 +52,7 @@ private:
     void Start() override;
     void Update() override;
 
-    Routine Type(Ref<Text> line);
+    Routine Type(Ref<Text> line, float bottom);
     void BlinkTo(float alpha, float flickAlpha) const;
 
     LinePool<Text> _textPool;

@@ -19,6 +19,7 @@
 #include "game/ui/screen_fader.h"
 #include "game/ui/screen_flash.h"
 #include "game/ui/screen_impact_effect.h"
+#include "game/ui/scroll_more_hint.h"
 #include "game/ui/text_flicker.h"
 #include "game/ui/text_link_handler.h"
 #include "game/ui/toggle_swapper.h"
@@ -34,7 +35,7 @@ namespace Quorvel {
 void RegisterUIComponents(Registry& registry) {
     registry.Add<UIFlicker, UITweenResizer, UITweenMover, ToggleSwapper, TransitionButton, TransitionButtonColorSetter,
                  ClickScaler, TextFlicker, TextLinkHandler, VersionText, BlackClickTips, SafeArea, GameplayUICanvas,
-                 GameViewImage>();
+                 GameViewImage, ScrollMoreHint>();
     registry.Add<ScreenFlash, ScreenImpactEffect, UIRippleEffect, GradientRectangle>();
     registry.Add<AlertButton, GameAlert, GameLoadingOverlay, GamePopup, GamePopupBus, SavingIndicator>();
     registry.Add<ScreenFader, CanvasFader, SceneJumpOverlay>();

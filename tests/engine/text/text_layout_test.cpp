@@ -63,6 +63,44 @@ TEST_F(TextLayoutTest, BreaksRowsByTheRulesOfChinese) {
     EXPECT_THAT(Rows(), ElementsAre("一二"));
 }
 
+TEST_F(TextLayoutTest, AQuotedParagraphWrapsUnderTheFirstCharacterAfterItsMark) {
+    // Every character but a sender's name is a link, so that a point finds where the marks of a row begin.
+    const auto linked = [](std::string_view text) {
+        std::string source;
+        while (!text.empty()) {
+            std::string character;
+            AppendCharacter(character, PopCharacter(text));
+            source += character == "\n" ? character : fmt::format("<link=x>{}</link>", character);
+        }
+        return source;
+    };
+    const auto rowStart = [this](int row) {
+        for (float x = 0; x < box.max.x; x += 1) {
+            if (!layout.LinkAt({x + 0.5f, -20.0f * row - 10}, box).empty()) return x;
+        }
+        return -1.0f;
+    };
+    const struct {
+        std::string text;
+        float width;
+        std::vector<float> starts;
+    } cases[] = {
+        {linked("“一二三四五六”"), 40, {0, 10, 10}},
+        {linked("「一二三四五六」"), 40, {0, 10, 10}},
+        {linked("一二三四五六七八"), 40, {0, 0}},
+        {linked("“一”二三四五六七"), 40, {0, 10, 10}},
+        {linked("一“二三四五六七八”"), 40, {0, 0, 0}},
+        {linked("“一二”\n三四五六七"), 40, {0, 0, 0}},
+        {"卫星<indent=20>" + linked("“一二三四五六”"), 60, {20, 30, 30}},
+    };
+    for (const auto& [text, width, starts] : cases) {
+        Lay(text, width);
+        std::vector<float> found;
+        for (int row = 0; row < static_cast<int>(Rows().size()); ++row) found.push_back(rowStart(row));
+        EXPECT_THAT(found, ElementsAreArray(starts)) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, EndsARowAtARestWhenThatCostsNoRow) {
     const struct {
         const char* text;

@@ -118,6 +118,38 @@ TEST_F(LayoutTest, RowsShareSpareRoomAndWrapTheirTexts) {
     ExpectBox("List/Chip", {0, 330}, {60, 60});
 }
 
+TEST_F(LayoutTest, AFittedBubbleIsAsWideAsItsWidestWrappedRowWhateverCameBefore) {
+    LoadCanvas(R"(
+- name: List
+  Rect: {anchor: bottomLeft, size: [400, 600]}
+  VerticalLayout: {spacing: 10}
+  children:
+    - name: Long
+      Rect: {pivot: [0, 0.5]}
+      HorizontalLayout: {padding: [10, 5], spacing: 10}
+      SizeFitter: {width: true, maxSize: [200, 0]}
+      children:
+        - {name: Icon, Rect: {size: 20}}
+        - {name: Words, Text: {text: 一二三四五。六七八九十。, size: 20}}
+    - name: Short
+      Rect: {pivot: [0, 0.5]}
+      HorizontalLayout: {padding: [10, 5], spacing: 10}
+      SizeFitter: {width: true, maxSize: [200, 0]}
+      children:
+        - {name: Icon, Rect: {size: 20}}
+        - {name: Words, Text: {text: 一二三四五。, size: 20}}
+)");
+    // Two rows of six characters, and one: the same width of box, and no wider than the rows need.
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_NEAR(In("List/Long")->Width(), 10 + 20 + 10 + 120 + 10, 0.1f);
+        EXPECT_NEAR(In("List/Long")->Height() - 10, 2 * (In("List/Short")->Height() - 10), 0.1f);
+        EXPECT_NEAR(In("List/Short")->Width(), In("List/Long")->Width(), 0.1f);
+        In<Text>("List/Short/Words")->SetText(pass == 0 ? "五四三二一。" : "一二三四五。");
+        RunFrames(1);
+    }
+}
+
 struct HeightProbe : Component {
     static void Describe(Schema<HeightProbe>& schema) { schema.Field("rect", &HeightProbe::rect); }
     void Awake() override { height = rect->Height(); }

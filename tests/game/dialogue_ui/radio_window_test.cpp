@@ -65,6 +65,31 @@ TEST_F(RadioWindow, SpacesMessagesBySenderAndReusesThoseThatHaveScrolledAway) {
     EXPECT_FLOAT_EQ(Line(0).Y() + list->GetRect().Y(), -list->paddingTop);
 }
 
+TEST_F(RadioWindow, ALineBelowTheViewIsTypedOnlyOnceTheScrollHasBroughtItIn) {
+    int ends = 0;
+    window->onTypeEnd.Add(this, [&ends] { ++ends; });
+    while (list->ContentHeight() + list->paddingBottom < list->GetRect().Parent()->Height()) {
+        window->AddNewMessage("卫星", "四");
+        RunSeconds(0.6f);
+    }
+    ends = 0;
+    window->AddNewMessage("本机", "一二三四五");
+    const Ref<Text> line = Line(LineCount() - 1).Get<Text>();
+    const auto cutOff = [&] {
+        Rect& rect = line->GetRect();
+        return rect.Height() - rect.Y() - list->GetRect().Y() > list->GetRect().Parent()->Height() + 0.5f;
+    };
+    ASSERT_TRUE(cutOff());
+    for (int frame = 0; cutOff(); ++frame) {
+        ASSERT_LT(frame, 60) << "the scroll never brought the line in";
+        EXPECT_EQ(line->maxVisibleCharacters, 0) << "typed while cut off, frame " << frame;
+        RunFrames(1);
+    }
+    RunSeconds(0.6f);
+    EXPECT_EQ(line->maxVisibleCharacters, Text::kAllVisible);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(RadioWindow, TheTitleRunsItsBarOnlyWhileLoading) {
     const Ref<Text> title = window->dialogTitle->text;
     window->SetLoadingState(false);

@@ -85,7 +85,7 @@ TEST_F(Contact, CarriesOutItsCommandsAfterwardsAndGoesOnPastBadOnes) {
     ASSERT_TRUE(WaitFor("卫星Still here"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("slot \"x\", in the line: [activate=bridge,x]"),
                                           HasSubstr("slot \"2\", in the line: [activate=bridge,x]")));
-    ASSERT_TRUE(WaitFor("按任意键返回"));
+    ASSERT_TRUE(WaitFor("点任一按钮返回"));
     const auto range = At<SatelliteNPC>("Commander")->circleCollider;
     EXPECT_TRUE(range->IsEnabled());
 
@@ -107,7 +107,7 @@ TEST_F(Contact, CarriesOutItsCommandsAfterwardsAndGoesOnPastBadOnes) {
 
 TEST_F(Contact, APlayerMayKeepTappingAsTheWinningDialogueCloses) {
     Call(kWinner);
-    ASSERT_TRUE(WaitFor("按任意键返回"));
+    ASSERT_TRUE(WaitFor("点任一按钮返回"));
     const Vec2 thumb = *PressPoint(ObjectAt("RadioWindow/Safe/Console/Replies/Core/Buttons/B"));
     for (int i = 0; i < 30; ++i) {
         Input::Get().PointerDown(0, thumb);

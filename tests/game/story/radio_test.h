@@ -54,7 +54,7 @@ protected:
 
     /// Hears the dialogue out, and leaves it.
     void HangUp() {
-        ASSERT_TRUE(WaitFor("按任意键返回"));
+        ASSERT_TRUE(WaitFor("点任一按钮返回"));
         ASSERT_TRUE(Tap("C"));
         RunSeconds(0.7f);
     }

@@ -115,6 +115,22 @@ TEST_F(Menus, TheOpenPauseMenuKeepsTheTimeOfTheLastSaveCurrent) {
 
     ASSERT_TRUE(Tap("隐私政策"));
     EXPECT_THAT(openedUrls, ElementsAre(EndsWith("/help/privacy.html")));
+    EXPECT_FALSE(GameAlert::Instance->IsShown());
+}
+
+TEST_F(Menus, APageThatNoBrowserTakesIsShownInTheGameWithItsPlace) {
+    browserTakesLinks = false;
+    menu->Show();
+    RunSeconds(1);
+    ASSERT_TRUE(Tap("隐私政策"));
+    RunSeconds(1);
+    EXPECT_TRUE(GameAlert::Instance->IsShown());
+    EXPECT_EQ(GameAlert::Instance->titleText->GetText(), "隐私政策");
+    const std::string words = GameAlert::Instance->contentText->GetText();
+    EXPECT_THAT(words, testing::HasSubstr("<b>如何清除</b>"));
+    EXPECT_THAT(words, testing::HasSubstr("· 存档"));
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr("登录出错指南"))) << "a link the dialog cannot follow";
+    EXPECT_THAT(words, testing::HasSubstr("help/privacy.html"));
 }
 
 TEST_F(Menus, ARenderScaleBetweenTwoStepsShowsTheEvenOneAndIsKept) {

@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/ui_test.h"
 #include "game/game_test.h"
+#include "game/ui/scroll_more_hint.h"
 #include "game/ui/text_flicker.h"
 #include "game/ui/toggle_swapper.h"
 #include "game/ui/transition_button.h"
@@ -140,6 +141,30 @@ TEST_F(WidgetTest, APromptPulsesUntilItBlinksOut) {
     In<TextFlicker>("Prompt")->Blink();
     RunSeconds(0.4f);
     EXPECT_FALSE(prompt->GetObject().IsActive());
+}
+
+TEST_F(WidgetTest, TheSignOfMoreBelowShowsUntilTheListIsAtItsEnd) {
+    for (const int rows : {3, 12}) {
+        LoadCanvas(fmt::format(R"(
+- name: List{0}
+  Rect: {{anchor: bottomLeft, pivot: [0, 0], size: [400, 400]}}
+  ScrollView: {{content: Rows}}
+  children:
+    - {{name: Rows, Rect: {{anchor: stretchTop, size: [0, {1}]}}}}
+- {{name: More{0}, CanvasGroup: {{}}, ScrollMoreHint: {{scrollView: ../List{0}}}}})",
+                               rows, rows * 100));
+        const Ref<ScrollMoreHint> hint = In<ScrollMoreHint>(fmt::format("More{}", rows));
+        const Ref<CanvasGroup> group = In<CanvasGroup>(fmt::format("More{}", rows));
+        RunSeconds(0.5f);
+        EXPECT_EQ(group->alpha, rows > 4 ? 1 : 0) << rows << " rows, at the top";
+        if (rows < 4) continue;
+
+        In<ScrollView>("List12")->SetNormalizedPosition(0);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(hint->IsMoreBelow());
+        EXPECT_EQ(group->alpha, 0) << "at the end";
+        EXPECT_FALSE(group->blocksInput);
+    }
 }
 
 TEST_F(WidgetTest, OnlyWebLinksOpen) {
