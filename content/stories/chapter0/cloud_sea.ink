@@ -19,6 +19,11 @@ CONST SONG_PRICE = 20
 我只在档案里见过。好看吗？算了你别分心。
 -> END
 
+= split
+\[speaker=tang\]两座桥！青的那座去驿七，金的去库房。
+库房是个死角，拿完星尘从原桥钻回来。
+-> END
+
 = moving
 \[speaker=tang\]这一片的云会走。先看一个来回，再过。
 { white_lie:
@@ -71,7 +76,7 @@ CONST SONG_PRICE = 20
 
 === cloud_right ===
 { told:
-    两座桥都开着。<br>一座去驿七，一座去库房。
+    两座桥都开着。<br>青的去驿七，金的去库房。
     我在忙。<br>我们在对数，从十二年前对起。
     \[activate=bridge,0\]\[activate=bridge,1\]
     -> END
@@ -97,7 +102,7 @@ CONST SONG_PRICE = 20
     不用。三毫米的事，我自己去。
 - \[sys\]阿右 → 阿左：收到
 \[sys\]阿左 → 阿右：哼
-一毫秒。两座桥都给你，一座去驿七，<br>一座去库房，星尘随便拿。
+一毫秒。两座桥都给你：青的去驿七，<br>金的去库房，星尘随便拿。
 - (told) \[activate=bridge,0\]\[activate=bridge,1\]
 -> END
 

@@ -3,12 +3,13 @@
 = start
 \[speaker=chief\]听得见吧。按住摇杆，往哪儿推，往哪儿飞。
 轻点儿。这艇比你岁数大。
-往上走。天上没有路，别找了。
+天上没有路。跟着青箭头走。
+飘着的那些是雾，不碍事。
 -> END
 
 = stardust
 \[speaker=chief\]那些亮的是星尘，能当电使。捡上。
-老卫星一路走一路掉。跟着走，准能找着。
+老卫星一路走一路掉。顺着金线走，准能找着。
 -> END
 
 = checkpoint
@@ -28,8 +29,8 @@
 
 = signal
 \[speaker=guyu\]……明天，多云转晴……重复，明天……
-\[speaker=chief\]就是它。飞进圈里，停稳，等它接。
-别催。让它把话说完。
+\[speaker=chief\]就是它。带圆圈的才接得通，<br>路边那些旧的早不响了。
+飞进圈里，停稳。别催，让它把话说完。
 -> END
 
 // The level ends with this contact, so a second hearing is a fresh attempt and plays in full.
