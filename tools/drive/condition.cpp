@@ -12,8 +12,10 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/inspection.h"
 #include "game/level/qv_moon_dynamic_difficulty.h"
+#include "game/quest_ui/qv_noise_overlay.h"
 
 namespace drive {
 namespace {
@@ -52,6 +54,11 @@ Condition OutputIs(const Session& session, Words& words) {
         {"effects", [] { return Mixer::Get().MixOf(Bus::Effects).gain; }},
         {"time-scale", [] { return Clock::Get().timeScale; }},
         {"sound-paused", [] { return Audio::Get().paused ? 1.0f : 0.0f; }},
+        {"noise",
+         [] {
+             const auto& overlay = Quorvel::QVNoiseOverlay::Instance;
+             return overlay ? overlay->Get<Graphic>()->color.a : 0.0f;
+         }},
     };
 
     const std::string name = words.Text("an output's name");
