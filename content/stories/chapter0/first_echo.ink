@@ -29,6 +29,10 @@
 
 = signal
 \[speaker=guyu\]……明天，多云转晴……重复，明天……
+-> END
+
+// Once it is in view.
+= sighted
 \[speaker=chief\]就是它。带圆圈的才接得通，<br>路边那些旧的早不响了。
 飞进圈里，停稳。别催，让它把话说完。
 -> END
