@@ -112,17 +112,24 @@ void TextLayout::FindBreaks() {
     set_linebreaks_utf32(_codes.data(), _codes.size(), "zh", _breaks.data());
 }
 
-// A paragraph here is also what follows an indent tag, such as a message after its sender's name.
+// A paragraph here is also what follows an indent tag, such as a message after its sender's name. Only a paragraph
+// that is a quotation hangs: one that closes its quotation early and goes on in narration wraps as narration does.
 void TextLayout::FindHangs() {
-    float hang = 0;
-    for (std::size_t cell = 0; cell < _cells.size(); ++cell) {
-        Cell& here = _cells[cell];
-        const bool opens = cell == 0 || _cells[cell - 1].code == U'\n' || _cells[cell - 1].indent != here.indent;
-        if (opens) {
-            hang = IsAmong(here.code, U"“「『‘") ? here.width + _style.letterSpacing * here.size : 0;
-        } else {
-            here.hang = hang;
-        }
+    const auto opensParagraph = [this](std::size_t cell) {
+        return cell == 0 || _cells[cell - 1].code == U'\n' || _cells[cell - 1].indent != _cells[cell].indent;
+    };
+    for (std::size_t begin = 0; begin < _cells.size();) {
+        std::size_t end = begin + 1;
+        while (end < _cells.size() && !opensParagraph(end)) ++end;
+
+        std::size_t last = end;
+        while (last > begin && IsAmong(_cells[last - 1].code, U"\n 。，！？…—")) --last;
+        const Cell& first = _cells[begin];
+        const bool quoted =
+            IsAmong(first.code, U"“「『‘") && last > begin + 1 && IsAmong(_cells[last - 1].code, U"”」』’");
+        const float hang = quoted ? first.width + _style.letterSpacing * first.size : 0;
+        for (std::size_t cell = begin + 1; cell < end; ++cell) _cells[cell].hang = hang;
+        begin = end;
     }
 }
 
