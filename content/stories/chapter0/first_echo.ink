@@ -29,6 +29,7 @@
 
 = signal
 \[speaker=guyu\]……明天，多云转晴……重复，明天……
+\[speaker=chief\]听见了？它还在上头，顺着金线走。
 -> END
 
 // Once it is in view.
