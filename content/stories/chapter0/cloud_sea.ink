@@ -25,7 +25,7 @@ CONST SONG_PRICE = 20
 -> END
 
 = moving
-\[speaker=tang\]这一片的云会走。先看它过去一朵，再跟着过。
+\[speaker=tang\]这一片的云会走，粉箭头是它走的道。<br>先看它过去一朵，再跟着过。
 { white_lie:
     对了，十九年前那天是暴雨。放心，我不告诉它。
 - else:
