@@ -37,7 +37,7 @@
 -> END
 
 = leg4
-\[speaker=tang\]还剩两个。
+\[speaker=tang\]还剩两个。前头那几道帘子，一靠近就散。
 {
 - ghost_done:
     \[speaker=unknown\]“前方到站”“月亮背面”……加油。我是{ghost_name}。
