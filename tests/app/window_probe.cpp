@@ -21,6 +21,16 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(30);
 
+// Another client's window may be gone between listing it and asking after it; that says nothing of the game's. Any
+// other error ends the probe, as Xlib would.
+int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "window_probe: %s\n", text);
+    std::exit(2);
+}
+
 std::optional<long> PidOf(Display* display, ::Window window) {
     Atom type = 0;
     int format = 0;
@@ -107,6 +117,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (command == "find") {
+        XSetErrorHandler(IgnoreVanishedWindows);
         const auto giveUp = std::chrono::steady_clock::now() + kPatience;
         std::optional<::Window> found;
         while (!(found = MappedWindowOf(display, number)) && std::chrono::steady_clock::now() < giveUp) {
