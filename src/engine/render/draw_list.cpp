@@ -44,11 +44,13 @@ void DrawList::Begin(const View& view) {
     _batches.clear();
 }
 
-void DrawList::SoftenClip(std::size_t firstVertex, float distance) {
+void DrawList::SoftenClip(std::size_t firstVertex, float bottom, float top) {
     if (!_state.clip) return;
+    const auto fade = [](float inside, float distance) { return distance > 0 ? Clamp01(inside / distance) : 1.0f; };
     for (PackedVertex& vertex : std::span(_vertices).subspan(firstVertex)) {
-        const float inside = std::min(vertex.position.y - _state.clip->min.y, _state.clip->max.y - vertex.position.y);
-        for (auto& channel : vertex.color) channel = static_cast<std::uint8_t>(channel * Clamp01(inside / distance));
+        const float kept = std::min(fade(vertex.position.y - _state.clip->min.y, bottom),
+                                    fade(_state.clip->max.y - vertex.position.y, top));
+        for (auto& channel : vertex.color) channel = static_cast<std::uint8_t>(channel * kept);
     }
 }
 

@@ -63,9 +63,9 @@ public:
     void SetClip(const std::optional<Bounds>& clip) { _state.clip = clip; }
     const std::optional<Bounds>& Clip() const { return _state.clip; }
 
-    /// Fades the vertices from `firstVertex` on, over `distance` toward the clip's top and bottom. It suits small
-    /// shapes, such as glyphs.
-    void SoftenClip(std::size_t firstVertex, float distance);
+    /// Fades the vertices from `firstVertex` on toward the clip's bottom and top, over these distances; 0 leaves that
+    /// edge sharp. It suits small shapes, such as glyphs.
+    void SoftenClip(std::size_t firstVertex, float bottom, float top);
 
     void SetBlend(Blend blend) { _blend = blend; }
 

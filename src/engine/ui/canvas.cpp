@@ -26,7 +26,10 @@ void CollectRect(Rect& rect, Placement placement, Canvas::Purpose purpose, std::
 
     if (parts.mask && parts.mask->IsEnabled()) {
         placement.clip = placement.Covered(rect.PresentBounds());
-        placement.softness = parts.mask->softness * glm::length(placement.toPixels[1]);
+        const RectMask& mask = *parts.mask;
+        const float scale = glm::length(placement.toPixels[1]);
+        placement.bottomSoftness = mask.softness * scale;
+        placement.topSoftness = (mask.topSoftness >= 0 ? mask.topSoftness : mask.softness) * scale;
         if (placement.clip->IsEmpty()) return;
     }
     for (Rect* child : rect.Children()) CollectRect(*child, placement, purpose, placements);
@@ -77,7 +80,7 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
 }
 
 void RectMask::Describe(Schema<RectMask>& schema) {
-    schema.Extends<Widget>().Field("softness", &RectMask::softness);
+    schema.Extends<Widget>().Field("softness", &RectMask::softness).Field("topSoftness", &RectMask::topSoftness);
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ struct Placement {
     Mat4 toPixels;
     float alpha = 1;
     std::optional<Bounds> clip;
-    float softness = 0;  ///< Of the clip's top and bottom edge.
+    float bottomSoftness = 0;  ///< Of the clip's bottom edge.
+    float topSoftness = 0;     ///< Of the clip's top edge.
 };
 
 /// The top of a tree of rects, which it spreads over the screen at `kWidth` units across. Canvases of all scenes stack
@@ -73,6 +74,8 @@ public:
 
     /// Text fades out over this distance toward the top and the bottom edge.
     float softness = 0;
+    /// Over this distance toward the top edge instead, where a list scrolls away under a bar and wants a deeper fade.
+    float topSoftness = -1;
 };
 
 }  // namespace engine

@@ -34,7 +34,9 @@ void DrawRect(DrawList& list, const Placement& placement, Vec2 toList) {
 
         const std::size_t firstVertex = list.Vertices().size();
         graphic->Guard([&] { graphic->Draw(list, placement.rect->PresentBounds(), tint); });
-        if (placement.softness > 0 && dynamic_cast<Text*>(graphic)) list.SoftenClip(firstVertex, placement.softness);
+        if ((placement.bottomSoftness > 0 || placement.topSoftness > 0) && dynamic_cast<Text*>(graphic)) {
+            list.SoftenClip(firstVertex, placement.bottomSoftness, placement.topSoftness);
+        }
     }
 }
 

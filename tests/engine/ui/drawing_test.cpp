@@ -78,18 +78,21 @@ TEST_F(UiDrawingTest, GlyphsStandUprightInTheirOrderAndColours) {
     }
 }
 
+// The top edge may fade deeper than the bottom, as where a list scrolls away under a bar.
 TEST_F(UiDrawingTest, TextFadesTowardTheEdgeOfASoftMask) {
     LoadCanvas(R"(
 - name: Mask
   Rect: {anchor: bottom, size: 400}
-  RectMask: {softness: 100}
+  RectMask: {softness: 100, topSoftness: 150}
   children:
     - {name: Near, Rect: {anchor: stretchBottom, size: [0, 100]}, Text: {text: ■, size: 60, verticalAlign: Middle}}
     - {name: Far, Text: {text: ■, size: 60, verticalAlign: Middle}}
+    - {name: Top, Rect: {anchor: stretchTop, size: [0, 100]}, Text: {text: ■, size: 60, verticalAlign: Middle}}
 )");
     Draw();
     EXPECT_NEAR(PeakOfRow(50), 0.5, 0.05);
     EXPECT_NEAR(PeakOfRow(200), 1, 0.01);
+    EXPECT_NEAR(PeakOfRow(350), 0.33, 0.05);
 }
 
 TEST_F(UiDrawingTest, ACameraCanvasIsAPartOfItsCamerasPicture) {
